@@ -1,0 +1,15 @@
+# Warnings, sanitizers and the libc++ switch, applied to everything this project compiles.
+add_compile_options(-Wall -Wextra)
+if(TOLM_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(TOLM_LIBCXX)
+  add_compile_options(-stdlib=libc++)
+  add_link_options(-stdlib=libc++ -lc++abi)
+endif()
+
+if(TOLM_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
