@@ -1,5 +1,6 @@
 # Warnings, sanitizers and the libc++ switch, applied to everything this project compiles.
-add_compile_options(-Wall -Wextra)
+# Option structs are filled partly on purpose (designated initializers).
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(TOLM_WERROR)
   add_compile_options(-Werror)
 endif()

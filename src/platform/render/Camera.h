@@ -1,0 +1,31 @@
+#pragma once
+// A 2D camera: the view covers a reference size in scene units whose lower-left corner is the
+// camera object's position, magnified by `zoom` around the view's centre. A screen of another
+// shape sees more around the reference area (wider or taller), never less.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+
+namespace tolm {
+
+struct ViewRect {
+  float left = 0, bottom = 0, width = 0, height = 0;
+};
+
+class Camera : public Component {
+ public:
+  Vec2 referenceSize{640, 960};
+  float zoom = 1;
+  Layer layer = Layer::World;  // which objects this camera draws and hit-tests
+
+  // The world area visible on a screen of `screen` pixels.
+  ViewRect View(Vec2 screen) const;
+  // Screen pixels (origin lower-left) to world units, and back.
+  Vec2 ScreenToWorld(Vec2 screen_point, Vec2 screen) const;
+  Vec2 WorldToScreen(Vec2 world_point, Vec2 screen) const;
+};
+
+// The scene's camera for a layer: the first shown camera that sees it, or null.
+Camera* FindCamera(Scene& scene, Layer layer);
+
+}  // namespace tolm

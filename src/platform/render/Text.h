@@ -1,0 +1,32 @@
+#pragma once
+// A text label: rich text (<color=#RRGGBB>…</color>, <size=N>…</size>), "\n" line breaks,
+// alignment, wrapping inside a width, tint and alpha, an optional outline.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace tolm {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextAnchor { Top, Middle, Bottom };
+
+class Text : public Component {
+ public:
+  Text() = default;
+  Text(std::string text, float font_size) : text(std::move(text)), fontSize(font_size) {}
+
+  std::string text;
+  float fontSize = 28;     // scene units (pixels of the 640 x 960 design)
+  Color color;             // colour of text outside colour tags; its alpha applies to all of it
+  TextAlign align = TextAlign::Center;
+  TextAnchor anchor = TextAnchor::Middle;
+  float wrapWidth = 0;     // 0: lines break only at "\n"
+  float lineSpacing = 1.15f;
+  bool bold = false;
+  bool outline = false;
+  Color outlineColor = Color::Black();
+  float outlineWidth = 2;  // scene units
+};
+
+}  // namespace tolm
