@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/Vec3.h"
+#include "platform/core/Math.h"
 
 namespace tolm {
 

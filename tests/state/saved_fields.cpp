@@ -1,4 +1,4 @@
-#include "SavedFields.h"
+#include "saved_fields.h"
 
 namespace tolm::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <random>
 
-#include "SavedFields.h"
+#include "saved_fields.h"
 #include "platform/app/BuildSettings.h"
 #include "platform/store/PrefStore.h"
 #include "platform/store/TamperStore.h"
