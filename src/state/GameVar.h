@@ -220,7 +220,8 @@ class GameVarRecord {
   // line) when no store is attached or the store could not write; the next save tries again.
   bool Save() const;
   // Reads the saved fields; a missing or rejected value keeps the field as it is, a missing or
-  // rejected flag reads as false. False (and an error line) when no store is attached.
+  // rejected flag reads as false. False (and an error line) when no store is attached or the
+  // store cannot be read; the fields then keep their values (flags read as false).
   bool Load();
   // Stores a flag as 1 or 0 under the tamper check, committed on its own.
   static bool setBool(std::string_view key, bool value);

@@ -126,8 +126,7 @@ bool GameVarRecord::Load() {
       field = store->GetInt(key, field);
     }
   });
-  batch.Commit();
-  return true;
+  return batch.Commit();
 }
 
 bool GameVarRecord::setBool(std::string_view key, bool value) {

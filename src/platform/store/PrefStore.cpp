@@ -329,7 +329,7 @@ bool PrefStore::Batch::Commit() {
   }
   if (!ok) {
     m.Rollback();
-    LogError("Store {}: nothing of this batch was kept: {}", m.path, m.first_error);
+    LogError("Store {}: a batch failed and nothing of it was kept: {}", m.path, m.first_error);
   }
   return ok;
 }
