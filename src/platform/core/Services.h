@@ -4,9 +4,11 @@
 namespace tolm {
 
 class Application;
+struct BuildSettings;
 
 struct Services {
   Application* app = nullptr;
+  const BuildSettings* settings = nullptr;  // links, coupon word, leaderboard and ad ids
 };
 
 }  // namespace tolm
