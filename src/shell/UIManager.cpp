@@ -20,13 +20,8 @@ void UIManager::env() {}  // NOT-BUILT-YET
 void UIManager::x_env() {}  // NOT-BUILT-YET
 void UIManager::jaehwa_plus() {}  // NOT-BUILT-YET
 void UIManager::x_jaehwa_plus() {}  // NOT-BUILT-YET
-void UIManager::Rank() {}  // NOT-BUILT-YET
-void UIManager::x_Rank() {}  // NOT-BUILT-YET
 void UIManager::cupon() {}  // NOT-BUILT-YET
 void UIManager::x_cupon() {}  // NOT-BUILT-YET
-void UIManager::FreeBosuk() {}  // NOT-BUILT-YET
-void UIManager::FreeBosuk_x() {}  // NOT-BUILT-YET
-void UIManager::FreeBosuk_ok() {}  // NOT-BUILT-YET
 void UIManager::OpenGiftBox() {}  // NOT-BUILT-YET
 void UIManager::item_show(bool) {}  // NOT-BUILT-YET
 void UIManager::item_show_btn_orizin() {}  // NOT-BUILT-YET
@@ -37,13 +32,6 @@ void UIManager::Alert(const std::string&) {}  // NOT-BUILT-YET
 void UIManager::AlertSuccess(const std::string&) {}  // NOT-BUILT-YET
 void UIManager::check_mission_isreward() {}  // NOT-BUILT-YET
 void UIManager::check_upgrade_enable() {}  // NOT-BUILT-YET
-void UIManager::StartFreeBosukCount() {}  // NOT-BUILT-YET
-void UIManager::free_bosuk_timer() {}  // NOT-BUILT-YET
-void UIManager::GetFreeGem() {}  // NOT-BUILT-YET
-void UIManager::Btn_Cupon() {}  // NOT-BUILT-YET
-std::string UIManager::GetTodayCode() const { return {}; }  // NOT-BUILT-YET
-std::string UIManager::GetChar(const std::string&) const { return {}; }  // NOT-BUILT-YET
-void UIManager::Report() {}  // NOT-BUILT-YET
 void UIManager::ShowMessage(const char*, const std::string&) {}  // NOT-BUILT-YET
 bool UIManager::OpenTopScreen(GameObject*) { return false; }  // NOT-BUILT-YET
 void UIManager::CloseScreen(GameObject*) {}  // NOT-BUILT-YET
