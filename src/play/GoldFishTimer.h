@@ -15,22 +15,22 @@ class GoldFishTimer : public Component {
 
   TouchManager* aTouchManager = nullptr;
   BGManager* aBGManager = nullptr;
-  Sprite* cooldownImg = nullptr;  // child "cooldown"
+  Sprite* cooldownImg = nullptr;  // child "cooldown": its fill is the gold charge
   float cooldownElaspedTime = 0;
   float fill_value = 1;
   bool isStart = false;
-  GameObject* AlarmObj = nullptr;  // scene
+  GameObject* AlarmObj = nullptr;  // scene: shown while the gauge is full and fever can start
 
-  void Awake() override;
-  void OnEnable() override;  // SetInit
-  void Update() override;    // the drain
+  void Awake() override;     // finds the managers and the gauge; answers "GoldFeverStart"
+  void OnEnable() override;  // SetInit: the charge does not survive the gauge being hidden
+  void Update() override;    // the drain while gold fever runs
 
-  void CreaseUP();
-  void GoldFeverStart();
-  void force_end();
-  void SetInit();
-  void somo_start();
-  float fill() const;
+  void CreaseUP();        // charge by 0.002; full shows the alarm
+  void GoldFeverStart();  // the button: refused while running, above water or not full
+  void force_end();       // end gold fever and empty the gauge
+  void SetInit();         // empty gauge, nothing running
+  void somo_start();      // start the drain without the checks
+  float fill() const;     // the gauge's fill, 0..1
 };
 
 }  // namespace tolm

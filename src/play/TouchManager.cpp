@@ -1,52 +1,93 @@
-// Placeholder definitions; the owner replaces this file with the real code.
+// The tap handler's start, its tap dispatch and the dimming backdrop.
 #include "play/TouchManager.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
+#include "platform/store/PrefStore.h"
+#include "platform/store/TamperStore.h"
+#include "play/GameManager.h"
+#include "play/char_img.h"
+#include "shell/UIManager.h"
+#include "state/GameVar.h"
+#include "state/Tags.h"
+#include "world/FishManager.h"
 
 namespace tolm {
 
-TouchManager::TouchManager() {}  // NOT-BUILT-YET
-void TouchManager::Start() {}  // NOT-BUILT-YET
-void TouchManager::Update() {}  // NOT-BUILT-YET
-void TouchManager::OnApplicationPause(bool) {}  // NOT-BUILT-YET
-void TouchManager::SetJaksalMess() {}  // NOT-BUILT-YET
-void TouchManager::SetJewha() {}  // NOT-BUILT-YET
-void TouchManager::SetLanguage() {}  // NOT-BUILT-YET
-void TouchManager::SetKorean() {}  // NOT-BUILT-YET
-void TouchManager::SetEnglish() {}  // NOT-BUILT-YET
-void TouchManager::auto_jaksal() {}  // NOT-BUILT-YET
-void TouchManager::wast_jaksal() {}  // NOT-BUILT-YET
-void TouchManager::punch() {}  // NOT-BUILT-YET
-void TouchManager::ShowBack() {}  // NOT-BUILT-YET
-void TouchManager::HideBack() {}  // NOT-BUILT-YET
-void TouchManager::Alert(int) {}  // NOT-BUILT-YET
-void TouchManager::AlertSuccess(int) {}  // NOT-BUILT-YET
-void TouchManager::AlertNoSound(int) {}  // NOT-BUILT-YET
-void TouchManager::Alert_direct(const std::string&) {}  // NOT-BUILT-YET
-void TouchManager::AlertSuccess_ButtonSound(const std::string&) {}  // NOT-BUILT-YET
-void TouchManager::GrowEnergy() {}  // NOT-BUILT-YET
-void TouchManager::decrease_energy() {}  // NOT-BUILT-YET
-void TouchManager::force_auto_energy() {}  // NOT-BUILT-YET
-void TouchManager::FeverEffect(bool) {}  // NOT-BUILT-YET
-void TouchManager::force_end_gold_fever() {}  // NOT-BUILT-YET
-void TouchManager::item_1() {}  // NOT-BUILT-YET
-void TouchManager::item_2() {}  // NOT-BUILT-YET
-void TouchManager::item_3() {}  // NOT-BUILT-YET
-void TouchManager::item_4(bool) {}  // NOT-BUILT-YET
-void TouchManager::item_5(bool) {}  // NOT-BUILT-YET
-void TouchManager::timer_1() {}  // NOT-BUILT-YET
-void TouchManager::timer_2() {}  // NOT-BUILT-YET
-void TouchManager::timer_3() {}  // NOT-BUILT-YET
-void TouchManager::timer_4() {}  // NOT-BUILT-YET
-void TouchManager::timer_5() {}  // NOT-BUILT-YET
-void TouchManager::force_end_auto_time_1m() {}  // NOT-BUILT-YET
-void TouchManager::force_end_auto_time_5m() {}  // NOT-BUILT-YET
-void TouchManager::force_pause_auto_time_1m() {}  // NOT-BUILT-YET
-void TouchManager::force_pause_auto_time_5m() {}  // NOT-BUILT-YET
-void TouchManager::RestartMessagePopup() {}  // NOT-BUILT-YET
-void TouchManager::ApplyBar(GameObject*, Vec3) {}  // NOT-BUILT-YET
-void TouchManager::BuyPowerBoost(int) {}  // NOT-BUILT-YET
-void TouchManager::StartAutoBoost(int, bool) {}  // NOT-BUILT-YET
-void TouchManager::EndAutoBoost(int, bool) {}  // NOT-BUILT-YET
+TouchManager::TouchManager() = default;
+
+void TouchManager::Awake() {
+  // The HUD buttons call these by name.
+  Answer("item_1", [this] { item_1(); });
+  Answer("item_2", [this] { item_2(); });
+  Answer("item_3", [this] { item_3(); });
+  Answer("item_4", [this] { item_4(false); });
+  Answer("item_5", [this] { item_5(false); });
+  Answer("punch", [this] { punch(); });
+}
+
+void TouchManager::Start() {
+  Scene& s = scene();
+  if (auto* ui = s.FindComponentWithTag<UIManager>(tags::kUIManager)) aUIManager = ui;
+  if (auto* diver = s.FindComponentWithTag<char_img>(tags::kCharImg)) achar_img = diver;
+  if (auto* game = s.FindComponentWithTag<GameManager>(tags::kGameManager)) aGameManager = game;
+  if (auto* fish = s.FindComponentWithTag<FishManager>(tags::kFishManager)) aFishManager = fish;
+  if (energy_t_jaksal && energy_t_jaksal->parent())
+    if (GameObject* txt = energy_t_jaksal->parent()->FindChild("txt"))
+      energy_jaksal_txt = txt->GetComponent<Text>();
+
+  // A brand-new game starts with a full stock.
+  if (TamperStore* store = GameVarRecord::AttachedStore()) {
+    if (store->Plain().GetInt("new_game") == 0) {
+      store->Plain().SetInt("new_game", 1);
+      GameVar.curr_jaksal_mess = GameVar.get_jaksal_total_mess();
+    }
+  }
+  SetJaksalMess();
+  SetJewha();
+  if (!IsInvoking("auto_jaksal")) {
+    ApplyBar(energy_t_jaksal, FVectorJaksal);
+    InvokeRepeating("auto_jaksal", [this] { auto_jaksal(); }, 1, 1);
+  }
+  if (aGameManager) aGameManager->aChangeLanEvent.Subscribe(*this, [this] { SetLanguage(); });
+  SetLanguage();
+}
+
+void TouchManager::OnApplicationPause(bool paused) {
+  LogInfoLine(paused ? "go to Background" : "go to Foreground");
+}
+
+void TouchManager::Update() {
+  const Input& input = scene().input();
+  for (int i = 0; i < input.touchCount(); ++i) {
+    if (input.touch(i).phase != TouchPhase::Began) continue;
+    if (TapOnHudControl()) return;
+    if (aUIManager && aUIManager->isPopup()) return;
+    if (!GameVar.PUNCH_AVAIL || GameVar.AUTO_TOUCH_TIME_1M || GameVar.AUTO_TOUCH_TIME_5M) return;
+    punch();
+  }
+}
+
+bool TouchManager::TapOnHudControl() const { return false; }  // NOT-BUILT-YET
+
+void TouchManager::ShowBack() {
+  if (GameObject* back = Back_ui.get()) back->SetActive(true);
+}
+
+void TouchManager::HideBack() {
+  if (GameObject* back = Back_ui.get()) back->SetActive(false);
+}
+
+void TouchManager::ApplyBar(GameObject* bar, Vec3 scale) {
+  if (bar) bar->transform().localScale = scale;
+}
+
+void TouchManager::SetBarColor(GameObject* bar, Color color) {
+  if (!bar) return;
+  if (Sprite* sprite = bar->GetComponentInChildren<Sprite>(true)) sprite->color = color;
+}
 
 }  // namespace tolm

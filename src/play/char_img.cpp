@@ -1,26 +1,120 @@
-// Placeholder definitions; the owner replaces this file with the real code.
 #include "play/char_img.h"
 
+#include <cmath>
+
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAnimator.h"
+#include "play/charac.h"
+#include "state/GameVar.h"
+#include "state/Tags.h"
 
 namespace tolm {
 
-char_img::char_img() {}  // NOT-BUILT-YET
-void char_img::Start() {}  // NOT-BUILT-YET
-void char_img::LateUpdate() {}  // NOT-BUILT-YET
-void char_img::SetTargetFishPos() {}  // NOT-BUILT-YET
-void char_img::SetTargetNoWherePos() {}  // NOT-BUILT-YET
-void char_img::ShootAni() {}  // NOT-BUILT-YET
-void char_img::ShootEndEvent() {}  // NOT-BUILT-YET
-void char_img::ShowJaksal(bool) {}  // NOT-BUILT-YET
-void char_img::SetGrapJaksal() {}  // NOT-BUILT-YET
-void char_img::SetO2Tank() {}  // NOT-BUILT-YET
-void char_img::StopTargeting() {}  // NOT-BUILT-YET
-void char_img::KillTargeting() {}  // NOT-BUILT-YET
-void char_img::MoveToSheep() {}  // NOT-BUILT-YET
-void char_img::RunAwayTargeting() {}  // NOT-BUILT-YET
-std::string char_img::getFishTarget() const { return {}; }  // NOT-BUILT-YET
+char_img::char_img() = default;
+
+void char_img::Awake() {
+  char_animator = gameObject().GetComponent<SpriteAnimator>();
+  JaksalObj = gameObject().FindChild("jaksal");
+}
+
+void char_img::Start() {
+  if (auto* figure = scene().FindComponentWithTag<charac>(tags::kChar)) aCharac = figure;
+  if (aCharac)
+    if (GameObject* tank = aCharac->gameObject().FindChild("img/airtong/img"))
+      o2tank_sprite = tank->GetComponent<Sprite>();
+  if (char_animator)
+    char_animator->clipCompleted.Subscribe(*this, [this](const std::string&) { ShootEndEvent(); });
+  SetGrapJaksal();
+  SetO2Tank();
+}
+
+void char_img::TurnTowards(float x, float y) {
+  Vec3 body = transform().position();
+  transform().SetEulerZ(std::atan2(y - body.y, x - body.x) * kRadToDeg + kAimOffset);
+}
+
+void char_img::LateUpdate() {
+  if (!GameVar.PUNCH_AVAIL) return;
+  if (GameVar.TARGETING) {
+    if (GameObject* fish = fish_t.get()) {
+      Vec3 p = fish->transform().position();
+      TurnTowards(p.x, p.y);
+      return;
+    }
+    // The target left the scene without a word: look for another one.
+    GameVar.TARGETING = false;
+  }
+  CheckFish();
+}
+
 void char_img::CheckFish() {}  // NOT-BUILT-YET
-void char_img::TurnTowards(float, float) {}  // NOT-BUILT-YET
+
+void char_img::SetTargetFishPos() {
+  Vec3 aim = transform().position();
+  if (GameObject* fish = fish_t.get()) {
+    GameObject* head = fish->FindChild("head_pos");
+    aim = (head ? head : fish)->transform().position();
+  } else if (no_where_pos_t) {
+    aim = no_where_pos_t->position();
+  }
+  GameVar.ball_target_x = aim.x;
+  GameVar.ball_target_y = aim.y;
+}
+
+void char_img::SetTargetNoWherePos() {
+  if (!no_where_pos_t) return;
+  Vec3 aim = no_where_pos_t->position();
+  GameVar.ball_target_x = aim.x;
+  GameVar.ball_target_y = aim.y;
+  TurnTowards(aim.x, aim.y);
+}
+
+void char_img::ShootAni() {
+  if (!char_animator) return;
+  char_animator->Stop();
+  char_animator->Play("shoot");
+}
+
+void char_img::ShootEndEvent() {
+  GameVar.PUNCH_DELAY = false;
+  bool rising = GameVar.UP_ING;
+  ShowJaksal(!rising);
+  if (aCharac) aCharac->ChangeShape(rising ? "ready" : "1_");
+}
+
+void char_img::ShowJaksal(bool show) {
+  if (JaksalObj) JaksalObj->SetActive(show);
+}
+
+void char_img::SetGrapJaksal() {
+  if (!JaksalObj) return;
+  if (GameObject* img = JaksalObj->FindChild("img"))
+    if (auto* sprite = img->GetComponent<Sprite>())
+      sprite->sprite = "jak_" + std::to_string(GameVar.jaksal_level) + "_grap";
+}
+
+void char_img::SetO2Tank() {
+  if (o2tank_sprite) o2tank_sprite->sprite = "airtong_" + std::to_string(GameVar.o2_sort_level);
+}
+
+void char_img::StopTargeting() {
+  GameVar.TARGETING = false;
+  transform().localEulerAngles.z = 0;
+}
+
+void char_img::KillTargeting() {
+  GameVar.TARGETING = false;
+  MoveToSheep();
+}
+
+void char_img::MoveToSheep() {}  // NOT-BUILT-YET
+
+void char_img::RunAwayTargeting() { GameVar.TARGETING = false; }
+
+std::string char_img::getFishTarget() const {
+  return GameVar.target_deep_level < GameVarRecord::NORMAL_DEEP_LEVEL ? "sfish" : "bfish";
+}
 
 }  // namespace tolm

@@ -1,21 +1,189 @@
-// Placeholder definitions; the owner replaces this file with the real code.
 #include "shell/SoundManager.h"
 
+#include <algorithm>
+
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "shell/SoundAutoDestruct.h"
+#include "state/GameVar.h"
 
 namespace tolm {
 
-SoundManager::SoundManager() {}  // NOT-BUILT-YET
-SoundManager* SoundManager::GetInstance(Scene&) { return nullptr; }  // NOT-BUILT-YET
-void SoundManager::Awake() {}  // NOT-BUILT-YET
-void SoundManager::Update() {}  // NOT-BUILT-YET
-GameObject* SoundManager::PlaySound(const std::string&, bool) { return nullptr; }  // NOT-BUILT-YET
-void SoundManager::PlayBGM(const std::string&) {}  // NOT-BUILT-YET
-void SoundManager::StopBGM() {}  // NOT-BUILT-YET
-void SoundManager::SetOnSound(bool) {}  // NOT-BUILT-YET
+namespace {
 
-}  // namespace tolm
+constexpr const char* kTemplate = "Prefabs/SoundManager";
+constexpr float kTopPitch = 3.0f;
+constexpr float kBottomPitch = 1.0f;
 
-namespace tolm {
-GameObject* PlaySound(Scene&, const std::string&, bool) { return nullptr; }  // NOT-BUILT-YET
+ComponentRef<SoundManager> g_instance;
+
+const SoundTemplate* FindSound(const std::vector<SoundTemplate>& list, const std::string& name) {
+  for (const auto& sound : list)
+    if (sound.name == name) return &sound;
+  return nullptr;
+}
+
+// Music and the fever loop are the only sounds the effects switch leaves alone.
+bool PlaysWithEffectsOff(const std::string& name) {
+  return name == "bgm_fight" || name == "fever_bg";
+}
+
+SoundVoice* VoiceOf(GameObject* object) {
+  return object ? object->GetComponent<SoundVoice>() : nullptr;
+}
+
+}  // namespace
+
+SoundManager::SoundManager() = default;
+
+SoundManager* SoundManager::GetInstance(Scene& scene) {
+  SoundManager* found = g_instance.get();
+  if (found && &found->scene() != &scene) found = nullptr;
+  if (!found)
+    scene.ForEachObject([&](GameObject& o) {
+      if (!found) found = o.GetComponent<SoundManager>();
+    });
+  if (!found)
+    if (GameObject* made = scene.Instantiate(kTemplate)) found = made->GetComponent<SoundManager>();
+  if (!found) {
+    LogError("SoundManager Instance Failed");
+    return nullptr;
+  }
+  g_instance = found;
+  return found;
+}
+
+void SoundManager::Awake() { scene().DontDestroyOnLoad(&gameObject()); }
+
+void SoundManager::OnDestroy() {
+  if (g_instance.get() == this) g_instance = ComponentRef<SoundManager>();
+}
+
+void SoundManager::Update() {
+  float now = scene().clock().time();
+  std::erase_if(useInfoContainer,
+                [&](const auto& entry) { return now - entry.second.time > PitchKeepTime; });
+}
+
+GameObject* SoundManager::MakeSoundObject(const SoundTemplate& sound) {
+  GameObject& object = scene().CreateObject(sound.name + "(Clone)");
+  auto& voice = object.AddComponent<SoundVoice>();
+  voice.clip = sound.clip;
+  voice.seconds = sound.seconds;
+  voice.volume = sound.volume;
+  voice.pitch = sound.pitch;
+  scene().Commit(object);
+  return &object;
+}
+
+GameObject* SoundManager::PlaySound(const std::string& s, bool loop) {
+  if (GameVar.EFFECT_OFF && !PlaysWithEffectsOff(s)) return nullptr;
+  if (s.empty()) return nullptr;
+
+  GameObject* played = nullptr;
+  if (const SoundTemplate* normal = FindSound(NormalSoundList, s)) {
+    played = MakeSoundObject(*normal);
+    SoundVoice* voice = VoiceOf(played);
+    voice->loop = loop;
+    voice->Play();
+    if (!loop) played->AddComponent<SoundAutoDestruct>();
+  }
+
+  if (const SoundTemplate* pitched = FindSound(PitchSoundList, s)) {
+    float now = scene().clock().time();
+    bool increase = true;
+    bool continues_run = false;
+    float pitch = 0;
+    if (auto it = useInfoContainer.find(s); it != useInfoContainer.end()) {
+      if (now < it->second.time + IgnorePitchSoundInterval) return nullptr;
+      increase = it->second.increase;
+      pitch = increase ? it->second.pitch + PitchAdd : it->second.pitch - PitchAdd;
+      if (pitch > kTopPitch) {
+        increase = false;
+        pitch = kTopPitch - PitchAdd;
+      } else if (pitch < kBottomPitch) {
+        increase = true;
+        pitch = kBottomPitch + PitchAdd;
+      }
+      useInfoContainer.erase(it);
+      continues_run = true;
+    }
+    played = MakeSoundObject(*pitched);
+    SoundVoice* voice = VoiceOf(played);
+    if (continues_run) voice->pitch = pitch;  // a run's first play keeps the template's pitch
+    useInfoContainer[s] = PitchSoundInfo{now, voice->pitch, increase};
+    voice->loop = loop;
+    voice->Play();
+    if (!loop) played->AddComponent<SoundAutoDestruct>();
+  }
+
+  if (!played) LogError("Sound Not in List: {}", s);
+  return played;
+}
+
+void SoundManager::PlayBGM(const std::string& s) {
+  if (GameVar.SOUND_OFF) return;
+  if (BGM) {
+    StopBGM();
+    return;
+  }
+  const SoundTemplate* music = FindSound(NormalSoundList, s);
+  if (!music) {
+    LogError("Sound Not in List: {}", s);
+    return;
+  }
+  GameObject* object = MakeSoundObject(*music);
+  SoundVoice* voice = VoiceOf(object);
+  voice->loop = true;
+  voice->Play();
+  BGM = object;
+  voice->volume = 0;
+  StartCoroutine(FadeIn(object));
+}
+
+Routine SoundManager::FadeIn(ObjectRef music) {
+  for (;;) {
+    SoundVoice* voice = VoiceOf(music.get());
+    if (!voice) co_return;
+    voice->volume = std::min(1.0f, voice->volume + scene().clock().deltaTime());
+    if (voice->volume == 1.0f) co_return;
+    co_await wait_seconds(0.01f);
+  }
+}
+
+void SoundManager::StopBGM() {
+  if (SoundVoice* voice = VoiceOf(BGM.get())) voice->Stop();
+  BGM.reset();
+}
+
+void SoundManager::SetOnSound(bool on) {
+  OnOffValue = on;
+  SoundVoice* voice = VoiceOf(BGM.get());
+  if (!voice) return;
+  if (on) {
+    voice->loop = true;
+    voice->Play();
+  } else {
+    voice->Stop();
+  }
+}
+
+GameObject* PlaySound(Scene& scene, const std::string& name, bool loop) {
+  SoundManager* manager = SoundManager::GetInstance(scene);
+  return manager ? manager->PlaySound(name, loop) : nullptr;
+}
+
+// ---- SoundVoice ----
+
+void SoundVoice::Play() {
+  playing_ = true;
+  until_ = scene().clock().unscaledTime() + seconds / std::max(pitch, 0.01f);
+}
+
+void SoundVoice::Stop() { playing_ = false; }
+
+bool SoundVoice::isPlaying() const {
+  return playing_ && (loop || scene().clock().unscaledTime() < until_);
+}
+
 }  // namespace tolm

@@ -13,14 +13,16 @@ namespace tolm {
 
 class GameObject;
 class Scene;
+class SoundVoice;
 
 // A sound template: the name callers use, the clip file (assets/sounds/<clip>.ogg), its own
-// volume and pitch.
+// volume and pitch, and the clip's length in seconds.
 struct SoundTemplate {
   std::string name;
   std::string clip;
   float volume = 1;
   float pitch = 1;
+  float seconds = 0.5f;
 };
 
 class SoundManager : public Component {
@@ -46,19 +48,48 @@ class SoundManager : public Component {
   };
   std::unordered_map<std::string, PitchSoundInfo> useInfoContainer;
 
-  void Awake() override;
-  void Update() override;  // forgets pitch runs older than PitchKeepTime
+  void Awake() override;      // keeps its object across scene loads
+  void OnDestroy() override;  // forgets the stored instance
+  void Update() override;     // forgets pitch runs older than PitchKeepTime
 
-  // Plays `s` once or looping; returns the sound object, or null when nothing plays.
+  // Plays `s` once or looping; returns the sound object, or null when nothing plays (effects
+  // off, empty or unknown name, a pitched repeat inside IgnorePitchSoundInterval).
   GameObject* PlaySound(const std::string& s, bool loop = false);
+  // Starts the music `s` looping with a one-second fade-in; while music plays it only stops it.
+  // Nothing while music is switched off.
   void PlayBGM(const std::string& s);
+  // Stops the music; the silent object stays until the scene ends.
   void StopBGM();
   bool OnSound() const { return OnOffValue; }
+  // Stores the switch; on: the current music loops and plays, off: it stops.
   void SetOnSound(bool on);
+
+ private:
+  GameObject* MakeSoundObject(const SoundTemplate& sound);
+  Routine FadeIn(ObjectRef music);
 };
 
 // Shorthand used everywhere: SoundManager::GetInstance(scene)->PlaySound(name, loop), safe when
 // there is no manager.
 GameObject* PlaySound(Scene& scene, const std::string& name, bool loop = false);
+
+// The audio of one sound object: its clip, loop flag, pitch and volume, and whether it is
+// sounding. A one-shot sounds for its clip's length (at its pitch) of real time.
+class SoundVoice : public Component {
+ public:
+  std::string clip;
+  float seconds = 0;
+  bool loop = false;
+  float pitch = 1;
+  float volume = 1;
+
+  void Play();
+  void Stop();
+  bool isPlaying() const;
+
+ private:
+  bool playing_ = false;
+  float until_ = 0;  // unscaled time at which a one-shot falls silent
+};
 
 }  // namespace tolm

@@ -5,12 +5,16 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Text.h"
+#include "platform/services/LocalGameServices.h"
 #include "scenes/GameScenes.h"
 #include "state/GameVar.h"
 
 namespace tolm::test {
 
 namespace {
+// The game services of the running harness: a fresh local provider (signed out) at every start.
+std::unique_ptr<LocalGameServices> g_game_services;
+
 std::filesystem::path FreshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tolmking-game-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path();
@@ -50,6 +54,8 @@ void GameHarness::Open() {
   headless.data_dir = data_dir_;
   platform_ = std::make_unique<HeadlessPlatform>(headless);
   scene().services().settings = &settings_;
+  g_game_services = std::make_unique<LocalGameServices>();
+  scene().services().game_services = g_game_services.get();
   GameVar.nara = app().SystemLanguage();
   if (options_.load_save) GameVar.Load();
   RegisterGameScenes(scene());

@@ -4,11 +4,13 @@
 namespace tolm {
 
 class Application;
+class GameServices;
 struct BuildSettings;
 
 struct Services {
   Application* app = nullptr;
   const BuildSettings* settings = nullptr;  // links, coupon word, leaderboard and ad ids
+  GameServices* game_services = nullptr;    // sign-in and leaderboards
 };
 
 }  // namespace tolm
