@@ -2,7 +2,7 @@
 // The dive controller: the start of a dive, descent bands and metre routines, arrival, Next,
 // going up, surfacing, sea scrolling, darkness, ambient spawners, camera shake and zoom, and every
 // HUD text of the dive in both languages. Also the oxygen and storage texts and the boat's drop
-// point.
+// point. The dive itself, the ascent, the texts and the ambient objects live in their own files.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,7 +13,6 @@
 
 namespace tolm {
 
-class EndingPop;
 class FishManager;
 class GameManager;
 class GameObject;
@@ -29,6 +28,10 @@ class charac;
 
 class BGManager : public Component {
  public:
+  // Where the diver is in the dive cycle. Buttons and automatic ends act only in the state they
+  // belong to, so a second press in the same frame changes nothing.
+  enum class Phase { Surface, Descending, AtStep, Advancing, Ascending };
+
   BGManager();
 
   Event<> aJJiStartEvent;  // float-start event
@@ -82,7 +85,7 @@ class BGManager : public Component {
   std::array<float, 5> deep_limit{};
   float level_1500 = 0;
   float level_surface = 0;
-  Vec3 mount_orizin_pos;
+  Vec3 mount_pos, mount_orizin_pos;
   bool BG_DARK_ING = false;
   uint8_t dark_byte = 77;
 
@@ -90,49 +93,93 @@ class BGManager : public Component {
   void Start() override;
   void LateUpdate() override;  // sea scrolling
 
+  Phase phase() const { return phase_; }
+
+  // ---- dive (BGManagerDive.cpp) ----
+  // Dive to the best depth; ignored while a popup is open or away from the surface.
   void SetBestDeepPos();
+  // Dive to an unlocked step (1 to deep_level); ignored away from the surface.
   void SetSelectDeepPos(uint64_t deep_level);
+  // Dive to step 1; ignored away from the surface.
   void SetStepDeepPos();
+  // One step deeper when allowed; ignored while a popup is open or when not at a step.
   void SetNextPos();
+  // Plays the camera shake unless the target step is 226 or deeper.
+  void CamHit();
+
+  // ---- ascent (BGManagerAscent.cpp) ----
+  // Ends the dive and rises; "button" is ignored while a popup is open; only at a step.
   void GoUpSea(const std::string& sort);
+
+  // ---- texts (BGManagerTexts.cpp) ----
+  // Rewrites every text in the language of GameVar.nara.
   void SetLanguage();
+  // TextSet, then the surface buttons.
   void SetFirst();
+  // Depth, oxygen, dive-button and depth-select texts, then the storage text.
   void TextSet();
+  // The fixed labels in Korean / in English.
   void SetKorean();
   void SetEnglish();
+  // Back to the surface values: flags, speeds, metres and their texts.
   void SetInit();
+  // The boat-storage text.
   void CheckSheepCapa();
+  // The oxygen text.
   void Set_O2();
+  // Stores the boat's drop point in GameVar.sheep_pos.
   void checkSheepPos();
+  // True while the dive button is shown, that is at the surface.
   bool isMeOutofWater() const;
+  // Resets the item-panel toggle and shows the depth-select button once deep_level > 1.
   void OutOfWaterButtonSet();
-  void CamHit();
+  // Shows or hides the item button.
   void ItemBtnShow(bool s);
+  // Whether the Up button is shown (the diver is at a step).
   bool isActiveUpBtn() const;
+
+  // ---- ambient objects and clearing the water (BGManagerAmbient.cpp) ----
+  // Raises the float-start event if anything listens.
   void OnJJiStartEvent();
+  // "Disappear" to every fish (they sink away).
   void DestroyFish();
+  // "UpDisappear" to every fish (they rise away).
   void DestroyAllFish();
+  // Removes every gift box.
   void DestroyGiftBox();
+  // Removes every seaweed and bubble.
   void DestroyBaseUprisingObj();
+  // Seaweed and bubbles race up (Next) / drift again (arrival).
   void SpeedUpForNextSusim();
   void SpeedOrizinForNextSusim();
-};
 
-// An ambient object rising with the speed class it was made in.
-class uprising : public Component {
- public:
-  uprising();
-  float sp = 0;
-  void Awake() override;
-  void LateUpdate() override;
-};
+ private:
+  struct Band;
+  void StartDive();
+  void FinishDiveStart();
+  void SetDeep();
+  void SetStepDeep();
+  void SetCharUpPos();
+  void StartMetreRoutine(int routine, float period);
+  void MetreTick(int routine);
+  void Arrive(int routine);
+  Routine ZoomAfterArrival();
+  Routine AscentDelay(float delay, float speed);
+  void Surface();
+  void DarkCheck();
+  void dark_start();
+  void SetBackdropAlpha(uint8_t alpha);
+  void ResetBackdrop();
+  void WriteDepth(uint64_t metres);
+  void RemoveNextLoop();
+  void StartSpawner(const char* name, float first, float period);
+  void SpawnRising(const std::string& path);
+  void SpawnFalling(const std::string& path);
+  const std::string& SeaweedOrBubble(bool falling);
+  void SendToTagged(const char* message);
+  bool PopupOpen() const;
 
-// An ambient object falling during the ascent.
-class downrising_line : public Component {
- public:
-  float sp = 0;
-  void Awake() override;
-  void LateUpdate() override;
+  Phase phase_ = Phase::Surface;
 };
 
 }  // namespace tolm

@@ -1,6 +1,6 @@
 #pragma once
 // The oxygen gauge: drains only while the diver is at a step, pauses while he travels, refills at
-// the surface, and ends the dive when empty.
+// the surface (the whole gauge per second), and ends the dive when empty.
 #include "platform/core/Component.h"
 
 namespace tolm {
@@ -22,15 +22,24 @@ class O2Timer : public Component {
   bool isStart = false;
   bool IN_DE = false;  // draining (true) or refilling
 
-  void Awake() override;
+  void Awake() override;     // finds the managers and the "cooldown" child
   void OnEnable() override;  // SetInit whenever the gauge is shown
-  void Update() override;
+  void Update() override;    // drains or refills on the plain frame time
 
+  // Starts draining from the fill left at the last pause; a full tank lasts t seconds.
   void Wast_O2(float t);
+  // Pauses, keeping the current fill.
   void StopGage();
+  // Starts refilling from the fill left at the last pause.
   void Charge_O2();
+  // Elapsed 0, fill 0, stopped; the remembered fill stays.
   void SetInit();
-  float fill() const;
+  // The used part of the tank now (0 full, 1 empty).
+  float fill() const { return fill_; }
+
+ private:
+  void SetFill(float f);
+  float fill_ = 0;
 };
 
 }  // namespace tolm

@@ -1,0 +1,31 @@
+#include "world/FlyingPickup.h"
+
+#include "platform/core/Scene.h"
+
+namespace tolm {
+
+Vec2 PickupPopForce(Scene& scene) {
+  return {2000.0f * static_cast<float>(scene.random().Int(-5, 4)), 26000.0f};
+}
+
+void FlyingPickup::Start() {
+  t = &transform();
+  StartCoroutine(PopThenFly());
+}
+
+Routine FlyingPickup::PopThenFly() {
+  // TODO(world): push the rigid body with PickupPopForce once physics is on the game branch.
+  co_await wait_seconds(PopSeconds());
+  MOVE = true;
+}
+
+void FlyingPickup::LateUpdate() {
+  if (!MOVE) return;
+  Vec3 target = Target();
+  Vec3 next = MoveTowards(transform().position(), target, Speed() * scene().clock().deltaTime());
+  transform().SetPosition(next);
+  distance = Distance(next, target);
+  if (distance < 0.5f) Arrive();
+}
+
+}  // namespace tolm
