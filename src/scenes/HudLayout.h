@@ -54,7 +54,7 @@ inline constexpr Slot kDiveButton{{320, 168}, {132, 132}};
 inline constexpr Slot kDepthSelectButton{{468, 168}, {96, 96}};
 inline constexpr Slot kUpButton{{96, 168}, {132, 84}};
 inline constexpr Slot kNextButton{{544, 168}, {132, 84}};
-inline constexpr Slot kItemToggle{{320, 168}, {84, 84}};   // children "a" / "b"
+inline constexpr Slot kItemToggle{{206, 168}, {84, 84}};   // "a" / "b"; beside the dive button
 
 // ---- bottom bar ----
 inline constexpr Slot kBottomBar{{320, 46}, {640, 92}};
@@ -64,12 +64,14 @@ inline constexpr Slot kBanner{{320, 122}, {640, 56}};
 
 // ---- popups ----
 inline constexpr Slot kMessage{{320, 500}, {560, 90}};
-inline constexpr Slot kScreen{{320, 500}, {600, 740}};      // a full screen panel
+inline constexpr Slot kScreen{{320, 514}, {600, 712}};      // a full screen panel, clear of the banner
 inline constexpr Slot kDialog{{320, 500}, {520, 360}};      // a small confirmation popup
 
 // UI z: smaller is nearer. The HUD sits at 0, screens above it, messages on top.
 inline constexpr float kHudZ = 0;
 inline constexpr float kScreenZ = -100;
+inline constexpr float kBottomScreenZ = -110;  // bottom-bar screens open over top screens
+inline constexpr float kBannerZ = -150;        // BannerZon shows over the open screen's dim
 inline constexpr float kDialogZ = -200;
 inline constexpr float kMessageZ = -300;
 

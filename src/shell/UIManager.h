@@ -53,51 +53,60 @@ class UIManager : public Component {
   TextField* aTxtInputNickname = nullptr;
   int32_t day_cupon_key = 20, day_cupon_bosuk = 5;
 
-  void Start() override;
+  void Awake() override;  // answers the HUD buttons' operations by name
+  void Start() override;  // finds the managers, starts the badge checks, resumes the free gems
 
-  bool isPopup() const;  // any of the twelve screens shown
+  bool isPopup() const;  // any of the twelve screens shown, tested in their order
+  // A bottom-bar tab ("info", "upgrade", "dogu", "item", "store"): toggles its screen, closes the
+  // other four; any other key only plays the sound.
   void hadan_button(const std::string& s);
-  void hadan_button_x();
+  void hadan_button_x();  // closes all five bottom-bar screens
+  // Top screens: opening does nothing (not even a sound) while any screen is open.
   void mission();
-  void x_mission();
+  void x_mission();  // re-checks the mission badge, hides the screen and BannerZon
   void map();
   void x_map();
   void select_deep();
   void x_select_deep();
   void env();
   void x_env();
-  void jaehwa_plus();
-  void x_jaehwa_plus();
-  void Rank();
+  void jaehwa_plus();    // the exchange screen, with BannerZon
+  void x_jaehwa_plus();  // hides the exchange screen and BannerZon
+  void Rank();    // the ranking screen (opening steps with the ranking)
   void x_Rank();
-  void cupon();
+  void cupon();  // the coupon popup, without the open-screen test
   void x_cupon();
-  void FreeBosuk();
-  void FreeBosuk_x();
-  void FreeBosuk_ok();
-  void OpenGiftBox();
+  void FreeBosuk();     // the free-gem offer, unless its countdown runs
+  void FreeBosuk_x();   // closes the offer
+  void FreeBosuk_ok();  // asks for the rewarded video of the free gems
+  void OpenGiftBox();  // sound "gift_open", shows the gift-box reward popup
+  // Opens (true) or closes the item panel and switches the toggle's look; nothing at the surface.
   void item_show(bool s);
-  void item_show_btn_orizin();
-  bool isItemBtnOpen() const;
-  void zoom_in();
-  void zoom_out();
-  void Alert(const std::string& s);
-  void AlertSuccess(const std::string& s);
-  void check_mission_isreward();
-  void check_upgrade_enable();
-  void StartFreeBosukCount();
-  void free_bosuk_timer();
-  void GetFreeGem();
-  void Btn_Cupon();
-  std::string GetTodayCode() const;
-  std::string GetChar(const std::string& c) const;
-  void Report();
-  void ReportScore() {}
+  void item_show_btn_orizin();  // the toggle's open look, the panel untouched
+  bool isItemBtnOpen() const;   // the toggle shows its open look
+  void zoom_in();   // the wide camera view
+  void zoom_out();  // the normal camera view
+  void Alert(const std::string& s);         // failure message: sound "not_money", then s
+  void AlertSuccess(const std::string& s);  // success message: sound "clear", then s
+  void check_mission_isreward();  // the mission badge: shown while a mission can be claimed
+  void check_upgrade_enable();    // the upgrade badge, unless the upgrade screen is shown
+  void StartFreeBosukCount();  // starts or resumes the free-gem countdown
+  void free_bosuk_timer();     // one second of the countdown
+  void GetFreeGem();           // pays the free gems and starts the countdown
+  void Btn_Cupon();            // checks the typed coupon
+  std::string GetTodayCode() const;                 // the day's coupon code
+  std::string GetChar(const std::string& c) const;  // one digit of the code as its character
+  void Report();                                    // sends the six records to the leaderboards
+  void ReportScore() {}                             // does nothing
+
+  // The missions the badge looks at: those the mission screen has a slot for.
+  static constexpr int kBadgeMissions = 37;
 
  private:
   void ShowMessage(const char* sound, const std::string& s);
   bool OpenTopScreen(GameObject* screen);  // false (and silent) while a screen is open
   void CloseScreen(GameObject* screen);
+  void SetBanner(bool shown);
 };
 
 }  // namespace tolm
