@@ -290,10 +290,10 @@ int AudioDevice::AcquireVoice() {
     voices_.emplace_back();
   }
   Voice& v = voices_[static_cast<size_t>(index)];
-  unsigned source = v.source;
-  v = Voice{};
-  v.source = source;
   v.in_use = true;
+  v.playing = v.loop = false;
+  v.pitch = 1;
+  v.position = v.length = 0;
   ++voices_in_use_;
   if (al_ && !v.source) {
     MakeCurrent();
@@ -302,6 +302,9 @@ int AudioDevice::AcquireVoice() {
     alGenSources(1, &made);
     if (alGetError() == AL_NO_ERROR && made) {
       v.source = made;
+      v.buffer = 0;
+      v.al_pitch = v.al_gain = 1;
+      v.al_loop = false;
       SetUpSource(made);
     } else if (!warned_no_source_) {
       // Past OpenAL's limit the extra sources still play and stop on time, just unheard.
@@ -341,15 +344,15 @@ void AudioDevice::PlayVoice(int voice, std::string_view clip_name, float pitch, 
   v.playing = clip.length > 0;
   if (!v.source) return;
   MakeCurrent();
-  alSourceStop(v.source);  // a playing source starts again from the beginning
   if (v.buffer != clip.buffer) {
+    alSourceStop(v.source);  // a source takes another buffer only when stopped
     alSourcei(v.source, AL_BUFFER, static_cast<ALint>(clip.buffer));
     v.buffer = clip.buffer;
   }
-  alSourcef(v.source, AL_PITCH, ClampPitch(pitch));
-  alSourcef(v.source, AL_GAIN, ClampVolume(volume));
-  alSourcei(v.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-  if (v.playing) alSourcePlay(v.source);
+  SendPitch(v, pitch);
+  SendGain(v, volume);
+  SendLoop(v, loop);
+  if (v.playing) alSourcePlay(v.source);  // a playing source starts again from the beginning
 }
 
 void AudioDevice::StopVoice(int voice) {
@@ -365,14 +368,14 @@ void AudioDevice::SetVoicePitch(int voice, float pitch) {
   v.pitch = pitch;
   if (!v.source) return;
   MakeCurrent();
-  alSourcef(v.source, AL_PITCH, ClampPitch(pitch));
+  SendPitch(v, pitch);
 }
 
 void AudioDevice::SetVoiceVolume(int voice, float volume) {
   Voice& v = voices_[static_cast<size_t>(voice)];
   if (!v.source) return;
   MakeCurrent();
-  alSourcef(v.source, AL_GAIN, ClampVolume(volume));
+  SendGain(v, volume);
 }
 
 void AudioDevice::SetVoiceLoop(int voice, bool loop) {
@@ -380,7 +383,27 @@ void AudioDevice::SetVoiceLoop(int voice, bool loop) {
   v.loop = loop;
   if (!v.source) return;
   MakeCurrent();
+  SendLoop(v, loop);
+}
+
+void AudioDevice::SendPitch(Voice& v, float pitch) {
+  const float p = ClampPitch(pitch);
+  if (p == v.al_pitch) return;
+  alSourcef(v.source, AL_PITCH, p);
+  v.al_pitch = p;
+}
+
+void AudioDevice::SendGain(Voice& v, float volume) {
+  const float g = ClampVolume(volume);
+  if (g == v.al_gain) return;
+  alSourcef(v.source, AL_GAIN, g);
+  v.al_gain = g;
+}
+
+void AudioDevice::SendLoop(Voice& v, bool loop) {
+  if (loop == v.al_loop) return;
   alSourcei(v.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  v.al_loop = loop;
 }
 
 bool AudioDevice::VoicePlaying(int voice) const {

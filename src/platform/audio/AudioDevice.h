@@ -92,7 +92,11 @@ class AudioDevice {
   };
   struct Voice {
     unsigned source = 0;  // OpenAL source; 0 plays silently (silent output, or none left)
-    unsigned buffer = 0;  // buffer now attached to the source
+    // What the OpenAL source holds now, so that unchanged properties are not sent again (each
+    // OpenAL call takes the context's lock). A pooled source keeps them between owners.
+    unsigned buffer = 0;
+    float al_pitch = 1, al_gain = 1;
+    bool al_loop = false;
     bool in_use = false;
     bool playing = false;
     bool loop = false;
@@ -116,6 +120,9 @@ class AudioDevice {
   void SetVoiceVolume(int voice, float volume);
   void SetVoiceLoop(int voice, bool loop);
   bool VoicePlaying(int voice) const;
+  void SendPitch(Voice& v, float pitch);
+  void SendGain(Voice& v, float volume);
+  void SendLoop(Voice& v, bool loop);
 
   AudioOptions options_;
   AudioOutput output_ = AudioOutput::Silent;
