@@ -186,9 +186,34 @@ void AudioDevice::SetMasterVolume(float volume) {
 
 // ---- clips ----
 
+std::vector<std::unique_ptr<AudioDevice::Clip>>::iterator AudioDevice::ClipSlot(
+    std::string_view name) {
+  return std::lower_bound(clips_.begin(), clips_.end(), name,
+                          [](const auto& c, std::string_view n) { return c->name < n; });
+}
+
+bool AudioDevice::Fill(Clip& clip, const DecodedSound& sound) {
+  const size_t frames = sound.samples.size() / static_cast<size_t>(sound.channels);
+  clip.length = static_cast<double>(frames) / sound.frequency;
+  if (!al_) return true;
+  MakeCurrent();
+  alGetError();
+  alGenBuffers(1, &clip.buffer);
+  alBufferData(clip.buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+               sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(int16_t)),
+               sound.frequency);
+  if (ALenum e = alGetError(); e != AL_NO_ERROR) {
+    LogError("sound '{}': OpenAL refuses its data (error {:#x}); it plays silence", clip.name, e);
+    if (clip.buffer) alDeleteBuffers(1, &clip.buffer);
+    clip.buffer = 0;
+    clip.length = 0;
+    return false;
+  }
+  return true;
+}
+
 const AudioDevice::Clip& AudioDevice::FindClip(std::string_view name) {
-  auto at = std::lower_bound(clips_.begin(), clips_.end(), name,
-                             [](const auto& c, std::string_view n) { return c->name < n; });
+  auto at = ClipSlot(name);
   if (at != clips_.end() && (*at)->name == name) return **at;
 
   auto clip = std::make_unique<Clip>();
@@ -211,23 +236,7 @@ const AudioDevice::Clip& AudioDevice::FindClip(std::string_view name) {
     } else if (sound.samples.empty()) {
       LogError("sound '{}': {} holds no sound; it plays silence", clip->name, path.string());
     } else {
-      const size_t frames = sound.samples.size() / static_cast<size_t>(sound.channels);
-      clip->length = static_cast<double>(frames) / sound.frequency;
-      if (al_) {
-        MakeCurrent();
-        alGetError();
-        alGenBuffers(1, &clip->buffer);
-        alBufferData(clip->buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     sound.samples.data(),
-                     static_cast<ALsizei>(sound.samples.size() * sizeof(int16_t)), sound.frequency);
-        if (ALenum e = alGetError(); e != AL_NO_ERROR) {
-          LogError("sound '{}': OpenAL refuses its data (error {:#x}); it plays silence",
-                   clip->name, e);
-          if (clip->buffer) alDeleteBuffers(1, &clip->buffer);
-          clip->buffer = 0;
-          clip->length = 0;
-        }
-      }
+      Fill(*clip, sound);
     }
   }
   return **clips_.insert(at, std::move(clip));
@@ -239,8 +248,7 @@ float AudioDevice::ClipLength(std::string_view name) {
 
 bool AudioDevice::AddClip(std::string name, std::vector<int16_t> samples, int channels,
                           int frequency) {
-  auto at = std::lower_bound(clips_.begin(), clips_.end(), name,
-                             [](const auto& c, const std::string& n) { return c->name < n; });
+  auto at = ClipSlot(name);
   if (at != clips_.end() && (*at)->name == name) {
     LogError("sound '{}' already exists", name);
     return false;
@@ -251,24 +259,9 @@ bool AudioDevice::AddClip(std::string name, std::vector<int16_t> samples, int ch
              channels, frequency);
     return false;
   }
-  DecodedSound sound{std::move(samples), channels, frequency};
   auto clip = std::make_unique<Clip>();
   clip->name = std::move(name);
-  clip->length =
-      static_cast<double>(sound.samples.size() / static_cast<size_t>(channels)) / frequency;
-  if (al_) {
-    MakeCurrent();
-    alGetError();
-    alGenBuffers(1, &clip->buffer);
-    alBufferData(clip->buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                 sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(int16_t)),
-                 frequency);
-    if (ALenum e = alGetError(); e != AL_NO_ERROR) {
-      LogError("sound '{}': OpenAL refuses its data (error {:#x})", clip->name, e);
-      if (clip->buffer) alDeleteBuffers(1, &clip->buffer);
-      return false;
-    }
-  }
+  if (!Fill(*clip, DecodedSound{std::move(samples), channels, frequency})) return false;
   clips_.insert(at, std::move(clip));
   return true;
 }

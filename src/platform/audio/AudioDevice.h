@@ -15,6 +15,8 @@
 
 namespace tolm {
 
+struct DecodedSound;
+
 enum class AudioOutput {
   Device,    // the sound card, mixed by OpenAL's own thread in real time
   Loopback,  // no sound card: samples are rendered on request, by frame time, deterministically
@@ -109,6 +111,10 @@ class AudioDevice {
   bool OpenLoopback();
   void MakeCurrent() const;
   const Clip& FindClip(std::string_view name);
+  std::vector<std::unique_ptr<Clip>>::iterator ClipSlot(std::string_view name);
+  // Takes the decoded sound's length and gives it an OpenAL buffer; false (and an error line)
+  // when OpenAL refuses it, leaving a silent clip.
+  bool Fill(Clip& clip, const DecodedSound& sound);
 
   // Used by AudioSource. A voice is an index; -1 is none.
   int AcquireVoice();
@@ -136,6 +142,7 @@ class AudioDevice {
   std::vector<int> free_bare_voices_;  // left without a source when OpenAL had none
   int voices_in_use_ = 0;
   bool warned_no_source_ = false;
+  bool warned_no_system_ = false;
   std::vector<PlayedSound> played_;
   double render_debt_ = 0;  // loopback samples owed by earlier frames (the fraction of one)
   bool capture_ = false;

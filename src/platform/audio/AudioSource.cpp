@@ -44,11 +44,10 @@ void AudioSource::Play() {
   }
   AudioDevice* device = scene().services().audio;
   if (!device) return;
-  if (!scene().FindSystem<AudioSystem>()) {
-    // Without the per-frame step the voice would never be seen to end.
-    static bool warned = false;
-    if (!warned) LogError("the scene has no AudioSystem: sounds are never seen to end");
-    warned = true;
+  if (!device->warned_no_system_ && !scene().FindSystem<AudioSystem>()) {
+    // Without the per-frame step no voice would ever be seen to end.
+    device->warned_no_system_ = true;
+    LogError("the scene has no AudioSystem: sounds are never seen to end");
   }
   if (voice_ < 0) {
     device_ = device;
