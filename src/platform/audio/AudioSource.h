@@ -4,9 +4,9 @@
 // service (an OpenAL source), taken on its first Play and given back when the component goes.
 //
 // Showing and hiding: a source stops when it is disabled or its object is hidden, and when it
-// becomes active again it plays from the start only if playOnAwake is set (the scene music is
-// silenced that way while other music plays, and comes back when it is shown again). A hidden or
-// disabled source cannot start playing.
+// becomes active again it plays from the start only if playOnAwake is set. The scene music relies
+// on it: disabled while other music plays, it falls silent, and enabled again it starts over. A
+// hidden or disabled source cannot start playing.
 //
 // Without an audio service (a scene made with empty Services) nothing plays and isPlaying stays
 // false.
