@@ -4,11 +4,13 @@
 namespace tolm {
 
 class Application;
+class AudioDevice;
 class GameServices;
 struct BuildSettings;
 
 struct Services {
   Application* app = nullptr;
+  AudioDevice* audio = nullptr;             // sound output, clips and the record of plays
   const BuildSettings* settings = nullptr;  // links, coupon word, leaderboard and ad ids
   GameServices* game_services = nullptr;    // sign-in and leaderboards
 };
