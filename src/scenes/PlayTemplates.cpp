@@ -66,23 +66,23 @@ GameObject& MakeMovingText(Scene& scene) {
   return root;
 }
 
-// Effects, lengths in seconds as made by assets/sounds/make-sounds.sh.
+// Effects and the time-mode music; the fever loop sits a little under the scene music.
 const SoundTemplate kNormalSounds[] = {
-    {"button", "button", 1, 1, 0.09f},       {"clear", "clear", 1, 1, 0.58f},
-    {"alert", "alert", 1, 1, 0.40f},         {"arrive", "arrive", 1, 1, 0.72f},
-    {"enter", "enter", 1, 1, 0.62f},         {"next", "next", 1, 1, 2.0f},
-    {"item", "item", 1, 1, 0.42f},           {"shoot", "shoot", 1, 1, 0.18f},
-    {"jji", "jji", 1, 1, 0.45f},             {"cri", "cri", 1, 1, 0.33f},
-    {"not_money", "not_money", 1, 1, 0.38f}, {"gift_open", "gift_open", 1, 1, 0.80f},
-    {"end", "end", 1, 1, 3.5f},              {"fever_bg", "fever_bg", 0.8f, 1, 5.33f},
-    {"timer_bgm", "timer_bgm", 1, 1, 12.8f},
+    {"button", "button", 1, 1},       {"clear", "clear", 1, 1},
+    {"alert", "alert", 1, 1},         {"arrive", "arrive", 1, 1},
+    {"enter", "enter", 1, 1},         {"next", "next", 1, 1},
+    {"item", "item", 1, 1},           {"shoot", "shoot", 1, 1},
+    {"jji", "jji", 1, 1},             {"cri", "cri", 1, 1},
+    {"not_money", "not_money", 1, 1}, {"gift_open", "gift_open", 1, 1},
+    {"end", "end", 1, 1},              {"fever_bg", "fever_bg", 0.8f, 1},
+    {"timer_bgm", "timer_bgm", 1, 1},
 };
 // The sounds that repeat quickly in play climb in pitch on every quick repeat.
 const SoundTemplate kPitchSounds[] = {
-    {"hit", "hit", 1, 1, 0.12f},
-    {"critical", "critical", 1, 1, 0.30f},
-    {"kill", "kill", 1, 1, 0.34f},
-    {"fever_coin", "fever_coin", 1, 1, 0.32f},
+    {"hit", "hit", 1, 1},
+    {"critical", "critical", 1, 1},
+    {"kill", "kill", 1, 1},
+    {"fever_coin", "fever_coin", 1, 1},
 };
 
 GameObject& MakeSoundManager(Scene& scene) {

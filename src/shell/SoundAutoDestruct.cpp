@@ -1,12 +1,13 @@
 #include "shell/SoundAutoDestruct.h"
 
 #include "platform/core/Scene.h"
-#include "shell/SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 
 namespace tolm {
 
 void SoundAutoDestruct::OnEnable() {
-  voice_ = gameObject().GetComponent<SoundVoice>();
+  voice_ = gameObject().GetComponent<AudioSource>();
   StartCoroutine(CheckEnded());
 }
 

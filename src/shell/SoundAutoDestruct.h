@@ -4,7 +4,7 @@
 
 namespace tolm {
 
-class SoundVoice;
+class AudioSource;
 
 class SoundAutoDestruct : public Component {
  public:
@@ -12,7 +12,7 @@ class SoundAutoDestruct : public Component {
 
  private:
   Routine CheckEnded();
-  SoundVoice* voice_ = nullptr;
+  AudioSource* voice_ = nullptr;
 };
 
 }  // namespace tolm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "shell/SoundAutoDestruct.h"
@@ -28,8 +29,8 @@ bool PlaysWithEffectsOff(const std::string& name) {
   return name == "bgm_fight" || name == "fever_bg";
 }
 
-SoundVoice* VoiceOf(GameObject* object) {
-  return object ? object->GetComponent<SoundVoice>() : nullptr;
+AudioSource* VoiceOf(GameObject* object) {
+  return object ? object->GetComponent<AudioSource>() : nullptr;
 }
 
 }  // namespace
@@ -67,11 +68,9 @@ void SoundManager::Update() {
 
 GameObject* SoundManager::MakeSoundObject(const SoundTemplate& sound) {
   GameObject& object = scene().CreateObject(sound.name + "(Clone)");
-  auto& voice = object.AddComponent<SoundVoice>();
-  voice.clip = sound.clip;
-  voice.seconds = sound.seconds;
-  voice.volume = sound.volume;
-  voice.pitch = sound.pitch;
+  auto& voice = object.AddComponent<AudioSource>(sound.clip);
+  voice.SetVolume(sound.volume);
+  voice.SetPitch(sound.pitch);
   scene().Commit(object);
   return &object;
 }
@@ -83,8 +82,8 @@ GameObject* SoundManager::PlaySound(const std::string& s, bool loop) {
   GameObject* played = nullptr;
   if (const SoundTemplate* normal = FindSound(NormalSoundList, s)) {
     played = MakeSoundObject(*normal);
-    SoundVoice* voice = VoiceOf(played);
-    voice->loop = loop;
+    AudioSource* voice = VoiceOf(played);
+    voice->SetLoop(loop);
     voice->Play();
     if (!loop) played->AddComponent<SoundAutoDestruct>();
   }
@@ -109,10 +108,10 @@ GameObject* SoundManager::PlaySound(const std::string& s, bool loop) {
       continues_run = true;
     }
     played = MakeSoundObject(*pitched);
-    SoundVoice* voice = VoiceOf(played);
-    if (continues_run) voice->pitch = pitch;  // a run's first play keeps the template's pitch
-    useInfoContainer[s] = PitchSoundInfo{now, voice->pitch, increase};
-    voice->loop = loop;
+    AudioSource* voice = VoiceOf(played);
+    if (continues_run) voice->SetPitch(pitch);  // a run's first play keeps the template's pitch
+    useInfoContainer[s] = PitchSoundInfo{now, voice->pitch(), increase};
+    voice->SetLoop(loop);
     voice->Play();
     if (!loop) played->AddComponent<SoundAutoDestruct>();
   }
@@ -133,35 +132,35 @@ void SoundManager::PlayBGM(const std::string& s) {
     return;
   }
   GameObject* object = MakeSoundObject(*music);
-  SoundVoice* voice = VoiceOf(object);
-  voice->loop = true;
+  AudioSource* voice = VoiceOf(object);
+  voice->SetLoop(true);
   voice->Play();
   BGM = object;
-  voice->volume = 0;
+  voice->SetVolume(0);
   StartCoroutine(FadeIn(object));
 }
 
 Routine SoundManager::FadeIn(ObjectRef music) {
   for (;;) {
-    SoundVoice* voice = VoiceOf(music.get());
+    AudioSource* voice = VoiceOf(music.get());
     if (!voice) co_return;
-    voice->volume = std::min(1.0f, voice->volume + scene().clock().deltaTime());
-    if (voice->volume == 1.0f) co_return;
+    voice->SetVolume(std::min(1.0f, voice->volume() + scene().clock().deltaTime()));
+    if (voice->volume() == 1.0f) co_return;
     co_await wait_seconds(0.01f);
   }
 }
 
 void SoundManager::StopBGM() {
-  if (SoundVoice* voice = VoiceOf(BGM.get())) voice->Stop();
+  if (AudioSource* voice = VoiceOf(BGM.get())) voice->Stop();
   BGM.reset();
 }
 
 void SoundManager::SetOnSound(bool on) {
   OnOffValue = on;
-  SoundVoice* voice = VoiceOf(BGM.get());
+  AudioSource* voice = VoiceOf(BGM.get());
   if (!voice) return;
   if (on) {
-    voice->loop = true;
+    voice->SetLoop(true);
     voice->Play();
   } else {
     voice->Stop();
@@ -171,19 +170,6 @@ void SoundManager::SetOnSound(bool on) {
 GameObject* PlaySound(Scene& scene, const std::string& name, bool loop) {
   SoundManager* manager = SoundManager::GetInstance(scene);
   return manager ? manager->PlaySound(name, loop) : nullptr;
-}
-
-// ---- SoundVoice ----
-
-void SoundVoice::Play() {
-  playing_ = true;
-  until_ = scene().clock().unscaledTime() + seconds / std::max(pitch, 0.01f);
-}
-
-void SoundVoice::Stop() { playing_ = false; }
-
-bool SoundVoice::isPlaying() const {
-  return playing_ && (loop || scene().clock().unscaledTime() < until_);
 }
 
 }  // namespace tolm

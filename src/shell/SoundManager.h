@@ -13,16 +13,14 @@ namespace tolm {
 
 class GameObject;
 class Scene;
-class SoundVoice;
 
 // A sound template: the name callers use, the clip file (assets/sounds/<clip>.ogg), its own
-// volume and pitch, and the clip's length in seconds.
+// volume and pitch.
 struct SoundTemplate {
   std::string name;
   std::string clip;
   float volume = 1;
   float pitch = 1;
-  float seconds = 0.5f;
 };
 
 class SoundManager : public Component {
@@ -72,24 +70,5 @@ class SoundManager : public Component {
 // Shorthand used everywhere: SoundManager::GetInstance(scene)->PlaySound(name, loop), safe when
 // there is no manager.
 GameObject* PlaySound(Scene& scene, const std::string& name, bool loop = false);
-
-// The audio of one sound object: its clip, loop flag, pitch and volume, and whether it is
-// sounding. A one-shot sounds for its clip's length (at its pitch) of real time.
-class SoundVoice : public Component {
- public:
-  std::string clip;
-  float seconds = 0;
-  bool loop = false;
-  float pitch = 1;
-  float volume = 1;
-
-  void Play();
-  void Stop();
-  bool isPlaying() const;
-
- private:
-  bool playing_ = false;
-  float until_ = 0;  // unscaled time at which a one-shot falls silent
-};
 
 }  // namespace tolm

@@ -1,6 +1,6 @@
 #pragma once
 // The play scene started fresh, with the handles the play tests look at: the tap handler, the
-// message popup and the sound objects played.
+// message popup and the record of sounds played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,15 +13,6 @@
 #include "support/GameHarness.h"
 
 namespace tolm::test {
-
-// Live sound objects of a sound name ("cri" counts the objects "cri(Clone)").
-inline int SoundsOf(Scene& scene, const std::string& name) {
-  int n = 0;
-  scene.ForEachObject([&](GameObject& o) {
-    if (o.name() == name + "(Clone)") ++n;
-  });
-  return n;
-}
 
 class PlayTest : public ::testing::Test {
  protected:
@@ -36,9 +27,13 @@ class PlayTest : public ::testing::Test {
   GameObject* popup() { return game.Object("Screens/MomentMessagePop"); }
   std::string PopupText() { return game.TextOf("Screens/MomentMessagePop/txt"); }
   bool PopupShown() { return popup() && popup()->activeSelf(); }
-  int Sounds(const std::string& name) { return SoundsOf(scene(), name); }
-  // Lets every one-shot sound of earlier steps end and be removed.
-  void Quiet() { game.Seconds(5); }
+  // Plays of a sound since the start or the last Quiet, from the audio service's record.
+  int Played(const std::string& name) {
+    int n = 0;
+    for (const auto& play : game.platform().playedSounds()) n += play.clip == name;
+    return n;
+  }
+  void Quiet() { game.platform().audio().ClearPlayed(); }
 
   GameHarness game;
 };

@@ -27,8 +27,8 @@ TEST_P(AlertTest, ShowsItsTextInTheDisplayLanguageWithItsSound) {
       touch().AlertSuccess(c.code);
     EXPECT_TRUE(PopupShown());
     EXPECT_EQ(PopupText(), std::string(language) == "Korean" ? c.korean : c.english);
-    EXPECT_EQ(Sounds(refusal ? "cri" : "clear"), 1);
-    EXPECT_EQ(Sounds(refusal ? "clear" : "cri"), 0);
+    EXPECT_EQ(Played(refusal ? "cri" : "clear"), 1);
+    EXPECT_EQ(Played(refusal ? "clear" : "cri"), 0);
   }
 }
 
@@ -76,20 +76,20 @@ TEST_F(PlayTest, CodesWithoutTextRestartThePopupWithItsPreviousText) {
     touch().Alert(code);
     EXPECT_TRUE(PopupShown()) << code;
     EXPECT_EQ(PopupText(), "Exhausted the harpoon") << code;
-    EXPECT_EQ(Sounds("cri"), 1) << code;
+    EXPECT_EQ(Played("cri"), 1) << code;
   }
   Quiet();
   touch().AlertSuccess(3);  // success code 3 is not in the table
   EXPECT_TRUE(PopupShown());
   EXPECT_EQ(PopupText(), "Exhausted the harpoon");
-  EXPECT_EQ(Sounds("clear"), 1);
+  EXPECT_EQ(Played("clear"), 1);
 }
 
 TEST_F(PlayTest, SilentAlertNeverInterruptsAShownMessage) {
   touch().AlertNoSound(1);
   EXPECT_TRUE(PopupShown());
   EXPECT_EQ(PopupText(), "2 seconds added");
-  EXPECT_EQ(Sounds("cri") + Sounds("clear") + Sounds("button"), 0);
+  EXPECT_EQ(Played("cri") + Played("clear") + Played("button"), 0);
 
   touch().Alert(4);
   touch().AlertNoSound(1);
@@ -105,12 +105,12 @@ TEST_F(PlayTest, SilentAlertNeverInterruptsAShownMessage) {
 TEST_F(PlayTest, ReadyTextsPlayTheirOwnSounds) {
   touch().Alert_direct("one");
   EXPECT_EQ(PopupText(), "one");
-  EXPECT_EQ(Sounds("cri"), 1);
+  EXPECT_EQ(Played("cri"), 1);
   Quiet();
   touch().AlertSuccess_ButtonSound("two");
   EXPECT_EQ(PopupText(), "two");
-  EXPECT_EQ(Sounds("button"), 1);
-  EXPECT_EQ(Sounds("cri"), 0);
+  EXPECT_EQ(Played("button"), 1);
+  EXPECT_EQ(Played("cri"), 0);
 }
 
 }  // namespace
