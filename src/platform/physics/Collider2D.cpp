@@ -36,8 +36,8 @@ void Collider2D::OnDestroy() {
 uint64_t Collider2D::Hash(uint64_t h, float v) {
   uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xffu)) * 1099511628211ull;
-  return h;
+  h = (h ^ bits) * 0x9E3779B97F4A7C15ull;  // runs for every collider every frame: keep it cheap
+  return h ^ (h >> 29);
 }
 
 uint64_t Collider2D::BaseKey() const {

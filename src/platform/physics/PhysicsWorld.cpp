@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 
@@ -24,6 +25,7 @@ constexpr float kDrivenMass = 1e6f;     // code-moved bodies do not give way to 
 constexpr float kMinPieceArea = 1e-5f;  // m²; smaller slivers are dropped
 constexpr float kWeld = 0.004f;         // m; Box2D merges closer points itself
 constexpr float kSameSpot = 1e-5f;      // m; below this a body counts as not moved
+constexpr float kUnseen = std::numeric_limits<float>::quiet_NaN();  // equal to nothing
 
 uint16_t LayerBit(Layer layer) {
   return static_cast<uint16_t>(1u << static_cast<unsigned>(layer));
@@ -62,7 +64,7 @@ bool InsideClips(const GameObject& object, Vec2 p) {
 
 }  // namespace
 
-struct PhysicsWorld::Impl : b2ContactFilter {
+struct PhysicsWorld::Impl : b2ContactFilter, b2ContactListener {
   struct Shape {
     Collider2D* collider;
     uint64_t serial;
@@ -78,15 +80,27 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     bool configured = false;
     std::vector<Shape> shapes;
     float linear[4] = {1, 0, 0, 1};  // body-local scale, mirroring and skew of the object
+    float seen[4] = {kUnseen, kUnseen, kUnseen, kUnseen};  // rotation-scale part at the last sync
+    float angle = 0;                                       // and the body angle derived from it
     Layer layer = Layer::World;
     b2Vec2 written{0, 0};  // where physics last put a rigid body (metres)
     float written_angle = 0;
   };
   using Pair = std::pair<uint64_t, uint64_t>;
+  struct PairHash {
+    size_t operator()(const Pair& p) const {
+      return std::hash<uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+    }
+  };
+  struct Overlap {
+    int fixtures = 0;    // touching fixture pairs (a polygon has several pieces)
+    bool known = false;  // counted as overlapping at the last harvest
+  };
 
   explicit Impl(Scene& s)
       : scene(s), world(b2Vec2(kDefaultGravity.x * kToMetres, kDefaultGravity.y * kToMetres)) {
     world.SetContactFilter(this);
+    world.SetContactListener(this);
     world.SetContinuousPhysics(false);  // nothing here is a bullet; teleports skip time anyway
   }
 
@@ -95,7 +109,12 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::vector<std::unique_ptr<Body>> bodies;  // creation order
   std::unordered_map<uint64_t, Body*> by_object;
   std::unordered_map<uint64_t, Collider2D*> colliders;  // serial -> live collider
-  std::vector<Pair> touching;                           // trigger pairs after the last step
+  // Trigger pairs by collider serials, kept up to date by Box2D's begin and end callbacks (which
+  // also come when fixtures or bodies go); `changed` lists the pairs touched since the last
+  // harvest, so a step costs what changed, not what overlaps.
+  std::unordered_map<Pair, Overlap, PairHash> overlaps;
+  std::vector<Pair> changed;
+  int rigid_count = 0;  // bodies physics moves
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     if (!b2ContactFilter::ShouldCollide(a, b)) return false;  // the layers never meet
@@ -103,6 +122,29 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     auto* ba = reinterpret_cast<Body*>(a->GetBody()->GetUserData().pointer);
     auto* bb = reinterpret_cast<Body*>(b->GetBody()->GetUserData().pointer);
     return ba->rigid_mode || bb->rigid_mode;  // two code-moved solids pass through each other
+  }
+
+  static bool TriggerPair(b2Contact* c, Pair& pair) {
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) return false;
+    uint64_t a = fa->GetUserData().pointer, b = fb->GetUserData().pointer;
+    pair = {std::min(a, b), std::max(a, b)};
+    return true;
+  }
+  void BeginContact(b2Contact* c) override {
+    Pair p;
+    if (!TriggerPair(c, p)) return;
+    ++overlaps[p].fixtures;
+    changed.push_back(p);
+  }
+  void EndContact(b2Contact* c) override {
+    Pair p;
+    if (!TriggerPair(c, p)) return;
+    auto it = overlaps.find(p);
+    if (it == overlaps.end()) return;
+    --it->second.fixtures;
+    changed.push_back(p);
   }
 
   Body& BodyFor(GameObject& o) {
@@ -116,7 +158,13 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     return ref;
   }
 
+  void SetRigidMode(Body& b, bool rigid) {
+    if (b.rigid_mode != rigid) rigid_count += rigid ? 1 : -1;
+    b.rigid_mode = rigid;
+  }
+
   void DropBody(Body& b) {
+    SetRigidMode(b, false);
     if (b.body) world.DestroyBody(b.body);
     by_object.erase(b.object->id());
     auto it = std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == &b; });
@@ -240,11 +288,21 @@ struct PhysicsWorld::Impl : b2ContactFilter {
       if (b.body && b.body->IsEnabled()) b.body->SetEnabled(false);
       return;
     }
-    // Body angle from the second column, which mirroring in x leaves alone.
-    float angle = (m.c == 0 && m.d == 0) ? std::atan2(m.b, m.a) : std::atan2(-m.c, m.d);
-    float cs = std::cos(angle), sn = std::sin(angle);
-    float linear[4] = {cs * m.a + sn * m.b, -sn * m.a + cs * m.b, cs * m.c + sn * m.d,
-                       -sn * m.c + cs * m.d};
+    // Most objects only move; the angle and the body-local shape map are derived again only
+    // when the rotation or scale changed.
+    float linear[4];
+    std::copy(b.linear, b.linear + 4, linear);
+    if (m.a != b.seen[0] || m.b != b.seen[1] || m.c != b.seen[2] || m.d != b.seen[3]) {
+      // Body angle from the second column, which mirroring in x leaves alone.
+      b.angle = (m.c == 0 && m.d == 0) ? std::atan2(m.b, m.a) : std::atan2(-m.c, m.d);
+      float cs = std::cos(b.angle), sn = std::sin(b.angle);
+      linear[0] = cs * m.a + sn * m.b;
+      linear[1] = -sn * m.a + cs * m.b;
+      linear[2] = cs * m.c + sn * m.d;
+      linear[3] = -sn * m.c + cs * m.d;
+      b.seen[0] = m.a, b.seen[1] = m.b, b.seen[2] = m.c, b.seen[3] = m.d;
+    }
+    float angle = b.angle;
     b2Vec2 pos(m.tx * kToMetres, m.ty * kToMetres);
 
     bool fresh = false;
@@ -283,7 +341,7 @@ struct PhysicsWorld::Impl : b2ContactFilter {
 
     bool want_rigid = b.rigid && b.rigid->isActiveAndEnabled();
     if (!b.configured || want_rigid != b.rigid_mode) {
-      b.rigid_mode = want_rigid;
+      SetRigidMode(b, want_rigid);
       Configure(b);
     } else if (fixtures_changed) {
       UpdateMass(b);
@@ -322,22 +380,37 @@ struct PhysicsWorld::Impl : b2ContactFilter {
     for (size_t i = 0; i < bodies.size(); ++i) Sync(*bodies[i]);
   }
 
-  // Trigger pairs touching now; the ones that were not touching after the previous step began.
+  // The trigger pairs that overlap now but did not at the previous harvest. A shape rebuilt
+  // between two steps ends and begins its contacts again; it still overlaps, so it begins nothing.
   void Harvest(std::vector<Pair>& began) {
-    std::vector<Pair> now;
-    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-      if (!c->IsTouching()) continue;
-      b2Fixture* fa = c->GetFixtureA();
-      b2Fixture* fb = c->GetFixtureB();
-      if (!fa->IsSensor() && !fb->IsSensor()) continue;
-      uint64_t a = fa->GetUserData().pointer, b = fb->GetUserData().pointer;
-      now.emplace_back(std::min(a, b), std::max(a, b));
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const Pair& p : changed) {
+      auto it = overlaps.find(p);
+      if (it == overlaps.end()) continue;
+      bool now = it->second.fixtures > 0;
+      if (now && !it->second.known) began.push_back(p);
+      it->second.known = now;
+      if (!now) overlaps.erase(it);
     }
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-    std::set_difference(now.begin(), now.end(), touching.begin(), touching.end(),
-                        std::back_inserter(began));
-    touching = std::move(now);
+    changed.clear();
+  }
+
+  // One step. Code-moved bodies stand still during a step, so they sit out the solver (flagged
+  // asleep, they join no island and Box2D's per-island work skips them); their contacts are then
+  // brought up to date directly, which is all a trigger needs.
+  void Step(float h) {
+    if (rigid_count > 0) {
+      for (auto& bp : bodies)
+        if (bp->body && !bp->rigid_mode) bp->body->SetAwake(false);
+      world.Step(h, 8, 3);
+      for (auto& bp : bodies)
+        if (bp->body && !bp->rigid_mode) bp->body->SetAwake(true);
+    }
+    // The world is ours and not const; Box2D only hands its contact manager out read-only.
+    auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
   }
 
   void WriteBack() {
@@ -472,7 +545,7 @@ void PhysicsWorld::BeforeUpdate(float scaled_dt) {
   float h = dt / static_cast<float>(steps);
   std::vector<Impl::Pair> began;
   for (int i = 0; i < steps; ++i) {
-    w.world.Step(h, 8, 3);
+    w.Step(h);
     w.Harvest(began);
   }
   w.WriteBack();
@@ -582,7 +655,7 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
   Impl::Body& b = *it->second;
   b.rigid = nullptr;
   if (b.body && b.rigid_mode) {
-    b.rigid_mode = false;
+    impl_->SetRigidMode(b, false);
     impl_->Configure(b);  // moved by code from here on, where it stands
   }
   impl_->DropIfEmpty(b);
