@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/app/HeadlessPlatform.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Buttondownclick.h"
 #include "platform/ui/ClickButton.h"
 #include "platform/ui/PressFeedback.h"
+#include "support/LogCapture.h"
 
 namespace tolm {
 namespace {
@@ -25,15 +25,6 @@ struct Receiver : Component {
     AnswerText("hadan_button",
                [this](const std::string& key) { calls.push_back("hadan_button(" + key + ")"); });
     Answer("Pause", [this] { calls.push_back("Pause"); });
-  }
-};
-
-struct Errors : LogSink {
-  std::vector<std::string> lines;
-  Errors() { SetLogSink(this); }
-  ~Errors() override { SetLogSink(nullptr); }
-  void Line(bool error, std::string_view line) override {
-    if (error) lines.emplace_back(line);
   }
 };
 
@@ -132,7 +123,7 @@ TEST(Buttondownclick, PassesItsParameterOnlyWhenItHasOne) {
 
 TEST(Buttondownclick, RaisesUpThenPressedAndNothingElse) {
   Hud h;
-  Errors errors;
+  test::LogCapture log;
   Buttondownclick& b = h.Button();
   b.targetObject = nullptr;
   std::vector<std::string> events;
@@ -145,20 +136,20 @@ TEST(Buttondownclick, RaisesUpThenPressedAndNothingElse) {
   h.Tap({100, 100});
   EXPECT_EQ(events, (std::vector<std::string>{"up", "pressed"}));
   EXPECT_TRUE(h.calls().empty());
-  EXPECT_TRUE(errors.lines.empty());
+  EXPECT_TRUE(log.errors.empty());
 }
 
 TEST(Buttondownclick, ATargetWithoutTheOperationIsReported) {
   Hud h;
-  Errors errors;
+  test::LogCapture log;
   Buttondownclick& b = h.Button();
   b.messageName = "no_such_operation";
   int pressed = 0;
   b.ButtonPressedEvent.Subscribe([&](Buttondownclick&) { ++pressed; });
   h.Tap({100, 100});
   EXPECT_EQ(pressed, 1);
-  ASSERT_EQ(errors.lines.size(), 1u);
-  EXPECT_NE(errors.lines[0].find("no_such_operation"), std::string::npos);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("no_such_operation"), std::string::npos);
 }
 
 struct BlockCase {
