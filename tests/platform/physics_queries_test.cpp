@@ -150,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {100, 100},
                   "row"},
+        // Tree order, not creation order: a child made late still lies under a later root.
+        FrontCase{"equal_z_tree_order",
+                  [](Stage& s) {
+                    GameObject& first = s.Box("first_panel", {100, 100, 0}, {400, 400}, Layer::UI);
+                    s.Box("second_panel", {100, 100, 0}, {300, 300}, Layer::UI);
+                    s.Box("late_child", {0, 0, 0}, {50, 50}, Layer::UI, &first);
+                  },
+                  {100, 100},
+                  "second_panel"},
         FrontCase{"hidden_skipped",
                   [](Stage& s) {
                     s.Box("far", {1100, 2100, 5});

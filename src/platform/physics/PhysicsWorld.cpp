@@ -49,17 +49,34 @@ float AngleDelta(float a, float b) {
   return d;
 }
 
-// Inside every enabled ClipRect among the object's ancestors.
+// Inside every enabled ClipRect among the object's ancestors, each taken as the bounds of its
+// turned and scaled rectangle, as the renderer clips.
 bool InsideClips(const GameObject& object, Vec2 p) {
   for (GameObject* a = object.parent(); a; a = a->parent()) {
     auto* clip = a->GetComponent<ClipRect>();
     if (!clip || !clip->isActiveAndEnabled()) continue;
-    Vec3 c = a->transform().position();
-    Vec3 s = a->transform().lossyScale();
-    float hx = std::fabs(clip->size.x * s.x) * 0.5f, hy = std::fabs(clip->size.y * s.y) * 0.5f;
-    if (p.x < c.x - hx || p.x > c.x + hx || p.y < c.y - hy || p.y > c.y + hy) return false;
+    Affine2 m = a->transform().WorldMatrix();
+    float hx = std::fabs(m.a * clip->size.x * 0.5f) + std::fabs(m.c * clip->size.y * 0.5f);
+    float hy = std::fabs(m.b * clip->size.x * 0.5f) + std::fabs(m.d * clip->size.y * 0.5f);
+    if (std::fabs(p.x - m.tx) > hx || std::fabs(p.y - m.ty) > hy) return false;
   }
   return true;
+}
+
+// Whether `a` comes after `b` in tree order (roots by creation, then children in order), which
+// is how the renderer stacks objects of equal depth: later siblings and children on top.
+bool LaterInTree(const GameObject& a, const GameObject& b) {
+  std::vector<const GameObject*> pa, pb;  // node .. root
+  for (const GameObject* o = &a; o; o = o->parent()) pa.push_back(o);
+  for (const GameObject* o = &b; o; o = o->parent()) pb.push_back(o);
+  auto ia = pa.rbegin(), ib = pb.rbegin();
+  if (*ia != *ib) return (*ia)->id() > (*ib)->id();
+  while (ia + 1 != pa.rend() && ib + 1 != pb.rend() && *(ia + 1) == *(ib + 1)) ++ia, ++ib;
+  if (ia + 1 == pa.rend()) return false;  // a is b or an ancestor of b
+  if (ib + 1 == pb.rend()) return true;   // b is an ancestor of a
+  const auto& siblings = (*ia)->children();
+  auto pos = [&](const GameObject* o) { return std::find(siblings.begin(), siblings.end(), o); };
+  return pos(*(ia + 1)) > pos(*(ib + 1));
 }
 
 }  // namespace
@@ -511,7 +528,10 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2ContactListener {
     for (Collider2D* c : hits) by_depth.emplace_back(Depth(*c), c);
     std::sort(by_depth.begin(), by_depth.end(), [](auto& x, auto& y) {
       if (x.first != y.first) return x.first < y.first;
-      return x.second->serial() > y.second->serial();
+      const GameObject& ox = x.second->gameObject();
+      const GameObject& oy = y.second->gameObject();
+      if (&ox == &oy) return x.second->serial() > y.second->serial();
+      return LaterInTree(ox, oy);
     });
     for (size_t i = 0; i < hits.size(); ++i) hits[i] = by_depth[i].second;
     return hits;

@@ -52,7 +52,7 @@ class PhysicsWorld : public SceneSystem {
   // Colliders of `layer` that overlap the circle, in creation order (serial).
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, Layer layer = Layer::World);
   // Colliders of `layer` covering a point, front-most first: smaller world z first, and at equal
-  // z the later-made one (children are made after the panels they lie on).
+  // z the one drawn on top (later in tree order: later siblings, children over their parents).
   std::vector<Collider2D*> OverlapPointAll(Vec2 point, Layer layer);
   // The front-most collider under a screen point (pixels, origin lower-left): UI-layer colliders
   // through the UI camera first, then world colliders through the world camera. Null if none.
