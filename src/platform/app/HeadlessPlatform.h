@@ -1,12 +1,14 @@
 #pragma once
 // The game without a window: a scene driven with a fixed frame time and a seed, a headless
-// application, and a temporary data folder that is removed afterwards. Tests, benchmarks and
-// `tolmking --headless` all run on it.
+// application, audio through the loopback device (with its record of plays), and a temporary
+// data folder that is removed afterwards. Tests, benchmarks and `tolmking --headless` all run on
+// it.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "platform/app/Application.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Scene.h"
 
 namespace tolm {
@@ -17,6 +19,8 @@ struct HeadlessOptions {
   std::string language = "English";
   // Empty: a fresh temporary folder that is deleted with the platform.
   std::filesystem::path data_dir;
+  // Loopback: the real mixer renders each frame's samples; Silent skips the mixing (long runs).
+  AudioOutput audio = AudioOutput::Loopback;
 };
 
 class HeadlessPlatform {
@@ -28,6 +32,9 @@ class HeadlessPlatform {
   HeadlessApplication& app() { return app_; }
   const std::filesystem::path& dataDir() const { return data_dir_; }
   float frameTime() const { return options_.frame_time; }
+  // The audio service of the scene (Services::audio) and its record of every play.
+  AudioDevice& audio() { return *audio_; }
+  const std::vector<PlayedSound>& playedSounds() const { return audio_->played(); }
 
   // Runs n frames of the fixed frame time.
   void Frames(int n);
@@ -39,6 +46,7 @@ class HeadlessPlatform {
   HeadlessApplication app_;
   std::filesystem::path data_dir_;
   bool owns_data_dir_ = false;
+  std::unique_ptr<AudioDevice> audio_;  // before the scene: its sources go first
   std::unique_ptr<Scene> scene_;
 };
 

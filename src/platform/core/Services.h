@@ -4,9 +4,11 @@
 namespace tolm {
 
 class Application;
+class AudioDevice;
 
 struct Services {
   Application* app = nullptr;
+  AudioDevice* audio = nullptr;  // sound output, clips and the record of plays (AudioSource)
 };
 
 }  // namespace tolm
