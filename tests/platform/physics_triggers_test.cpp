@@ -2,6 +2,7 @@
 // shown objects with enabled colliders.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,6 +197,25 @@ TEST(Triggers, ChildrenFollowTheirParents) {
   diver.transform().localPosition = {400, 300, 0};  // child now at (400, 400)
   w.platform.Frames(1);
   EXPECT_EQ(World::Of(gun).met, std::vector<std::string>{"fish"});
+}
+
+// A hit fish squashes (its scale changes every frame, so its shape is rebuilt): the harpoon still
+// inside it is the same overlap, not a new one each frame.
+TEST(Triggers, ReshapingWhileOverlappingIsNoNewOverlap) {
+  World w;
+  GameObject& fish = w.Make<PolygonCollider2D>("fish", {0, 0, 0}, true, Comb());
+  GameObject& harpoon = w.Make<BoxCollider2D>("harpoon", {100, 10, 0}, false, Vec2{30, 6});
+  PhysicsWorld& physics = w.scene.System<PhysicsWorld>();
+  w.platform.Frames(1);
+  ASSERT_GT(physics.fixtureCount(*fish.GetComponent<Collider2D>()), 1);
+  for (int i = 0; i < 30; ++i) {
+    float squash = 1 + 0.2f * std::sin(static_cast<float>(i));
+    fish.transform().localScale = {squash, 2 - squash, 1};
+    fish.GetComponent<PolygonCollider2D>()->offset.x = static_cast<float>(i % 3);
+    w.platform.Frames(1);
+  }
+  EXPECT_EQ(World::Of(fish).met.size(), 1u);
+  EXPECT_EQ(World::Of(harpoon).met.size(), 1u);
 }
 
 TEST(Triggers, NoStepsWhileTimeStands) {

@@ -79,9 +79,11 @@ ColliderShape PolygonCollider2D::BuildShape() const {
   moved.reserve(points.size());
   for (Vec2 p : points) moved.push_back(p + offset);
   ConvexPieces cut = DecomposeConvex(moved);
-  if (cut.approximated)
+  if (cut.approximated && !reported_) {
+    reported_ = true;
     LogError("the polygon collider of '{}' crosses itself; its convex hull stands in for it",
              gameObject().name());
+  }
   ColliderShape s;
   s.pieces = std::move(cut.pieces);
   return s;

@@ -95,6 +95,9 @@ class PolygonCollider2D : public Collider2D {
 
   uint64_t ShapeKey() const override;
   ColliderShape BuildShape() const override;
+
+ private:
+  mutable bool reported_ = false;  // the crossed outline is reported once, not per rebuild
 };
 
 }  // namespace tolm
