@@ -6,15 +6,17 @@
 // AddForce({2000k, 26000}) rises about 200 units and drifts 40k units/s sideways over 0.7 s.
 //
 // Every object with a collider or a Rigidbody2D has one body. Bodies without a Rigidbody2D are
-// moved by code: before each step they are put where their objects are (teleported; they never
-// sleep and feel no gravity). Bodies with one are moved by physics and write their position
-// back. Each frame with a scaled frame time above 0 the world is stepped once (long frames in
-// several steps, at most 0.25 s in all); the trigger contacts that began during the step are
-// then delivered in a stable order (by collider serial) as OnTriggerEnter2D to the enabled
-// components of both objects. A contact is delivered once per overlap that begins; one whose
-// collider was switched off, hidden or destroyed by an earlier callback is dropped. Bodies are
-// made, changed and removed only between steps. Solid (non-trigger) contacts push only where a
-// rigid body takes part; colliders on the UI and world layers never meet.
+// moved by code: before each step they are put where their objects are (teleported, no gravity;
+// they sit out the solver, but their contacts are brought up to date every step, so a teleport
+// is never missed). Bodies with one are moved by physics and write their position back. Each frame
+// with a scaled frame time above 0 the world is stepped once (long frames in several steps, at most
+// 0.25 s in all); the trigger contacts that began during the step are then delivered in a stable
+// order (by collider serial) as OnTriggerEnter2D to the enabled components of both objects. A
+// contact is delivered once per overlap that begins; one whose collider was switched off, hidden or
+// destroyed by an earlier callback is dropped. Bodies are made, changed and removed only between
+// steps. Solid (non-trigger) contacts push only where a rigid body takes part; two solid colliders
+// moved by code never meet at all, so detectors (harpoons, zones) are best triggers and the many
+// fish solid. The UI and world layers never meet.
 //
 // Queries see every object where it is at the moment of the call, only shown objects with
 // enabled colliders, and respect the ClipRect of ancestors.
