@@ -1,4 +1,4 @@
-#include "screens/MissionTable.h"
+#include "screens/MissionRules.h"
 
 #include "state/GameVar.h"
 

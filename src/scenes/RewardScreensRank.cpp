@@ -1,0 +1,55 @@
+// The ranking screen: six record rows with their rank and refresh button, sign-in and the board
+// display buttons.
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Text.h"
+#include "scenes/LifeScene.h"
+#include "scenes/RewardScreens.h"
+#include "screens/ScreenKit.h"
+#include "shell/RankPop.h"
+#include "shell/UIManager.h"
+
+namespace tolm {
+
+namespace {
+
+constexpr float kFirstRowY = 232;
+constexpr float kRowPitch = 86;
+
+void BuildRow(GameObject& panel, GameObject& screen, RankPop& pop, int row) {
+  const auto i = static_cast<size_t>(row);
+  GameObject& box = kit::Node(panel, "row_" + std::to_string(row), {0, kFirstRowY - kRowPitch * row});
+  kit::Panel(box, "bg", "panel_dark", {0, 0}, {556, 80});
+  pop.con_txt[i] = &kit::Label(box, "con_txt", "", {-256, 14},
+                               {.size = 20, .align = TextAlign::Left, .bold = true});
+  pop.rank_txt[i] = &kit::Label(box, "rank_txt", "", {-256, -18},
+                                {.size = 18, .align = TextAlign::Left, .color = kit::kSoftColor});
+  kit::IconButton(box, "refresh", "icon_refresh", {234, 0}, {56, 56}, &screen,
+                  kRankRowInfo[i].refresh_op);
+}
+
+GameObject& WideButton(GameObject& panel, const char* name, GameObject& screen, const char* op,
+                       const char* korean, const char* english) {
+  GameObject& b = kit::Button(panel, name, {0, -292}, {280, 68}, &screen, op, {}, kit::Press::Down,
+                              kit::kAffordable);
+  Text& t = kit::Label(b, "txt", "", {0, 0}, {.size = 24, .color = kit::kInkColor, .bold = true});
+  t.gameObject().transform().localPosition.z = -1;
+  Bilingual(t.gameObject(), korean, english);
+  return b;
+}
+
+}  // namespace
+
+void BuildRankScreen(LifeSceneParts& parts) {
+  GameObject& screen = RewardScreen(parts, "RankPop", false, "x_Rank");
+  parts.ui->RankPop = &screen;
+  auto& pop = screen.AddComponent<RankPop>();
+  GameObject& panel = *screen.FindChild("panel");
+  if (GameObject* title = screen.FindChild("panel/title_txt")) pop.title_txt = title->GetComponent<Text>();
+  for (int row = 0; row < kRankRows; ++row) BuildRow(panel, screen, pop, row);
+  pop.LoginBtnObj = &WideButton(panel, "login", screen, "Enter_Login", "로그인", "Sign in");
+  pop.ShowRankBtnObj = &WideButton(panel, "board", screen, "Enter_Board", "순위표", "Leaderboards");
+}
+
+}  // namespace tolm
