@@ -45,33 +45,33 @@ inline constexpr Slot kGoldGauge{{584, 600}, {88, 88}};      // also the gold fe
 inline constexpr Slot kGoldAlarm{{612, 636}, {44, 44}};
 
 // ---- boosts (the item button's panel) ----
-inline constexpr float kBoostRowY = 262;
+inline constexpr float kBoostRowY = 330;
 inline constexpr float kBoostX[6] = {0, 80, 200, 320, 440, 560};  // boosts 1..5
 inline constexpr Vec2 kBoostSize{96, 96};
 
 // ---- action buttons above the bottom bar ----
-inline constexpr Slot kDiveButton{{320, 168}, {132, 132}};
-inline constexpr Slot kDepthSelectButton{{468, 168}, {96, 96}};
-inline constexpr Slot kUpButton{{96, 168}, {132, 84}};
-inline constexpr Slot kNextButton{{544, 168}, {132, 84}};
-inline constexpr Slot kItemToggle{{206, 168}, {84, 84}};   // "a" / "b"; beside the dive button
+inline constexpr Slot kDiveButton{{320, 218}, {132, 132}};
+inline constexpr Slot kDepthSelectButton{{468, 218}, {96, 96}};
+inline constexpr Slot kUpButton{{96, 218}, {132, 84}};
+inline constexpr Slot kNextButton{{544, 218}, {132, 84}};
+inline constexpr Slot kItemToggle{{206, 218}, {84, 84}};   // "a" / "b"; beside the dive button
 
-// ---- bottom bar ----
-inline constexpr Slot kBottomBar{{320, 46}, {640, 92}};
+// ---- bottom bar, with the banner strip under it at the screen's bottom edge ----
+inline constexpr Slot kBottomBar{{320, 102}, {640, 92}};
 inline constexpr float kBottomX[6] = {0, 64, 192, 320, 448, 576};  // info, upgrade, dogu, item, store
 inline constexpr Vec2 kBottomButtonSize{124, 84};
-inline constexpr Slot kBanner{{320, 122}, {640, 56}};
+inline constexpr Slot kBanner{{320, 28}, {640, 56}};
 
 // ---- popups ----
 inline constexpr Slot kMessage{{320, 500}, {560, 90}};
-inline constexpr Slot kScreen{{320, 514}, {600, 712}};      // a full screen panel, clear of the banner
+inline constexpr Slot kScreen{{320, 514}, {600, 712}};      // a full screen panel, above the bars
 inline constexpr Slot kDialog{{320, 500}, {520, 360}};      // a small confirmation popup
 
 // UI z: smaller is nearer. The HUD sits at 0, screens above it, messages on top.
 inline constexpr float kHudZ = 0;
 inline constexpr float kScreenZ = -100;
 inline constexpr float kBottomScreenZ = -110;  // bottom-bar screens open over top screens
-inline constexpr float kBannerZ = -150;        // BannerZon shows over the open screen's dim
+inline constexpr float kBannerZ = -150;        // BannerZon, over the dim of an open screen
 inline constexpr float kDialogZ = -200;
 inline constexpr float kMessageZ = -300;
 

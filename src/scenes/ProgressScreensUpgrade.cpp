@@ -27,7 +27,10 @@ Sprite* AutoButton(GameObject& row, UpgradePop::Row& state, GameObject& screen, 
   GameObject& button =
       kit::Button(row, "upgrade_btn_" + std::to_string(n) + suffix, {x, -30}, {84, 48}, &screen,
                   "AutoUprade_" + std::to_string(n) + suffix, {}, kit::Press::Release);
-  Text& label = kit::Label(button, "hit_" + std::to_string(n) + suffix + "_txt", "", {0, 1},
+  // The x50 label keeps the plain name (hit_N_txt); the x100 one is hit_N_100_txt.
+  const std::string label_name =
+      "hit_" + std::to_string(n) + (count == 50 ? "" : suffix) + "_txt";
+  Text& label = kit::Label(button, label_name, "", {0, 1},
                            {.size = 17, .color = kit::kInkColor, .bold = true});
   (count == 50 ? state.hit_txt : state.hit_100_txt) = &label;
   return button.GetComponent<Sprite>();

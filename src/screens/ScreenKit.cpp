@@ -61,6 +61,15 @@ void Bind(GameObject& button, GameObject* target, std::string op, std::string pa
   binding.press = press;
 }
 
+bool Rebind(GameObject& button, GameObject* target, std::string op, std::string param) {
+  auto* binding = button.GetComponent<PressBinding>();
+  if (!binding) return false;
+  binding->targetObject = target;
+  binding->messageName = std::move(op);
+  binding->SendParameter = std::move(param);
+  return true;
+}
+
 GameObject& Button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, GameObject* target,
                    std::string op, std::string param, Press press, Color color) {
   Vec2 kept{std::max(size.x, 48.0f), std::max(size.y, 48.0f)};

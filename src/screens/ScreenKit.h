@@ -66,6 +66,8 @@ GameObject& IconButton(GameObject& parent, std::string name, std::string sprite,
 // Binds an existing object as a button (the one place that knows the button widgets).
 void Bind(GameObject& button, GameObject* target, std::string op, std::string param = {},
           Press press = Press::Down);
+// Points a bound button at another operation (and target); false when it is not a button.
+bool Rebind(GameObject& button, GameObject* target, std::string op, std::string param = {});
 
 // A screen: a dim over the world that swallows taps ("dim"), a framed panel ("panel") with a
 // title ("panel/title_txt") and, when `close_op` is set, a close button ("panel/close") calling it
