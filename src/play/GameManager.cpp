@@ -14,7 +14,6 @@ namespace tolm {
 GameManager::GameManager() = default;
 
 void GameManager::Awake() {
-  if (auto* ui = scene().FindComponentWithTag<UIManager>(tags::kUIManager)) aUIManager = ui;
   if (GameServices* services = scene().services().game_services) services->Activate();
   Answer("Exit", [this] { Exit(); });
   Answer("Pause", [this] { Pause(); });
@@ -26,6 +25,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  // Found here rather than in Awake: during the scene's build the others are not findable yet.
+  if (auto* ui = scene().FindComponentWithTag<UIManager>(tags::kUIManager)) aUIManager = ui;
   if (Application* app = scene().services().app) app->SetScreenSleep(false);
   Init();
 }

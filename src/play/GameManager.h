@@ -15,10 +15,10 @@ class GameManager : public Component {
 
   Event<> aChangeLanEvent;          // raised when the display language changes
   GameObject* ExitPop = nullptr;    // scene: the exit confirmation popup
-  UIManager* aUIManager = nullptr;  // found by tag at creation
+  UIManager* aUIManager = nullptr;  // found by tag when the scene starts
 
-  void Awake() override;       // finds the HUD manager, readies the game services, answers buttons
-  void Start() override;       // the screen never sleeps; Init
+  void Awake() override;       // readies the game services, answers buttons
+  void Start() override;       // finds the HUD manager; the screen never sleeps; Init
   void LateUpdate() override;  // the back key opens the exit popup
   void OnApplicationFocus(bool focused) override;  // saves unless debug
   void OnApplicationPause(bool paused) override;   // saves on going to the background

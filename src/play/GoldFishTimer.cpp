@@ -20,11 +20,15 @@ constexpr float kFeverSeconds = 20;
 GoldFishTimer::GoldFishTimer() = default;
 
 void GoldFishTimer::Awake() {
+  if (GameObject* gauge = gameObject().FindChild("cooldown")) cooldownImg = gauge->GetComponent<Sprite>();
+  Answer("GoldFeverStart", [this] { GoldFeverStart(); });
+}
+
+void GoldFishTimer::Start() {
+  // Not in Awake: while the scene is being built the others cannot be found by tag yet.
   Scene& s = scene();
   if (auto* touch = s.FindComponentWithTag<TouchManager>(tags::kTouchManager)) aTouchManager = touch;
   if (auto* bg = s.FindComponentWithTag<BGManager>(tags::kBGManager)) aBGManager = bg;
-  if (GameObject* gauge = gameObject().FindChild("cooldown")) cooldownImg = gauge->GetComponent<Sprite>();
-  Answer("GoldFeverStart", [this] { GoldFeverStart(); });
 }
 
 void GoldFishTimer::OnEnable() { SetInit(); }

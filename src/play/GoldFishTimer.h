@@ -21,7 +21,8 @@ class GoldFishTimer : public Component {
   bool isStart = false;
   GameObject* AlarmObj = nullptr;  // scene: shown while the gauge is full and fever can start
 
-  void Awake() override;     // finds the managers and the gauge; answers "GoldFeverStart"
+  void Awake() override;     // finds the gauge; answers "GoldFeverStart"
+  void Start() override;     // finds the managers by tag
   void OnEnable() override;  // SetInit: the charge does not survive the gauge being hidden
   void Update() override;    // the drain while gold fever runs
 

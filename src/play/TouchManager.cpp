@@ -4,6 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "platform/store/PrefStore.h"
@@ -71,7 +73,15 @@ void TouchManager::Update() {
   }
 }
 
-bool TouchManager::TapOnHudControl() const { return false; }  // NOT-BUILT-YET
+// Whether the front-most thing under the pointer (the HUD before the water) is a HUD control.
+bool TouchManager::TapOnHudControl() const {
+  auto* physics = scene().FindSystem<PhysicsWorld>();
+  if (!physics) return false;
+  Vec2 pointer = scene().input().pointerPosition();
+  Collider2D* hit = MainCamera ? physics->FrontMostThrough(*MainCamera, pointer)
+                               : physics->FrontMostAt(pointer);
+  return hit && hit->gameObject().CompareTag(tags::kUI);
+}
 
 void TouchManager::ShowBack() {
   if (GameObject* back = Back_ui.get()) back->SetActive(true);

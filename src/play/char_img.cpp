@@ -1,14 +1,19 @@
 #include "play/char_img.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAnimator.h"
 #include "play/charac.h"
 #include "state/GameVar.h"
 #include "state/Tags.h"
+#include "world/FishCommon.h"
 
 namespace tolm {
 
@@ -49,7 +54,33 @@ void char_img::LateUpdate() {
   CheckFish();
 }
 
-void char_img::CheckFish() {}  // NOT-BUILT-YET
+void char_img::CheckFish() {
+  auto* physics = scene().FindSystem<PhysicsWorld>();
+  if (!physics) return;
+  target_index = 1000;
+  distance_far = 10000;
+  Vec2 body = transform().position().xy();
+  std::string prefix = getFishTarget();
+  GameObject* best = nullptr;
+  std::vector<Collider2D*> found = physics->OverlapCircleAll(body, kSearchRadius, Layer::World);
+  for (size_t i = 0; i < found.size(); ++i) {
+    GameObject& fish = found[i]->gameObject();
+    const std::string& name = fish.name();
+    if (name.size() <= 4 || name.compare(0, 5, prefix) != 0) continue;
+    // A fish on its way out of the view: choose nothing this frame rather than chase it.
+    if (fish.CompareTag(tags::kOut)) return;
+    distance_close = (fish.transform().position().xy() - body).Length();
+    if (distance_close < distance_far) {  // ties keep the earlier one
+      distance_far = distance_close;
+      target_index = static_cast<int32_t>(i);
+      best = &fish;
+    }
+  }
+  if (!best) return;
+  fish_t = best;
+  best->SendMessage("Targeted");
+  GameVar.TARGETING = true;
+}
 
 void char_img::SetTargetFishPos() {
   Vec3 aim = transform().position();
@@ -109,7 +140,29 @@ void char_img::KillTargeting() {
   MoveToSheep();
 }
 
-void char_img::MoveToSheep() {}  // NOT-BUILT-YET
+namespace {
+
+// The fish whose outline is drawn as a polygon; every other fish has a box.
+constexpr const char* kPolygonFish[] = {"bfish_49(Clone)", "bfish_50(Clone)", "bfish_51(Clone)",
+                                        "bfish_54(Clone)", "bfish_55(Clone)", "bfish_57(Clone)",
+                                        "bfish_77(Clone)", "bfish_78(Clone)"};
+
+Collider2D* BodyCollider(GameObject& fish) {
+  bool polygon = std::any_of(std::begin(kPolygonFish), std::end(kPolygonFish),
+                             [&](const char* name) { return fish.name() == name; });
+  Collider2D* body = polygon ? static_cast<Collider2D*>(fish.GetComponent<PolygonCollider2D>())
+                             : fish.GetComponent<BoxCollider2D>();
+  return body ? body : fish.GetComponent<Collider2D>();
+}
+
+}  // namespace
+
+void char_img::MoveToSheep() {
+  GameObject* fish = fish_t.get();
+  if (!fish) return;
+  if (auto* carried = fish->GetComponent<FishCommon>()) carried->SetEnabled(true);
+  if (Collider2D* body = BodyCollider(*fish)) body->SetEnabled(false);
+}
 
 void char_img::RunAwayTargeting() { GameVar.TARGETING = false; }
 

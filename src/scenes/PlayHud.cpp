@@ -5,9 +5,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/Text.h"
+#include "platform/ui/Buttondownclick.h"
 #include "play/GoldFishTimer.h"
 #include "play/TouchManager.h"
 #include "scenes/HudLayout.h"
@@ -50,8 +52,14 @@ Text& AddText(GameObject& object, float size, TextAlign align = TextAlign::Cente
   return text;
 }
 
-// A touch-down on `button` calls the operation `message` of `target`.
-void PressCalls(GameObject&, GameObject&, const std::string&) {}  // NOT-BUILT-YET
+// A touch-down on `button` (a HUD control of `size`) calls the operation `message` of `target`.
+void PressCalls(GameObject& button, Vec2 size, GameObject& target, const std::string& message) {
+  button.SetTag(tags::kUI);
+  button.AddComponent<BoxCollider2D>(size);
+  auto& press = button.AddComponent<Buttondownclick>();
+  press.targetObject = &target;
+  press.messageName = message;
+}
 
 // A left-aligned number; the HUD frame draws its icon and frame.
 Text& MakeCounter(Scene& scene, GameObject* hud, const char* name, const hud::Slot& slot) {
@@ -74,7 +82,6 @@ GameObject& MakeBar(Scene& scene, GameObject* hud, const char* name, const hud::
 void BuildGoldGauge(LifeSceneParts& parts, TouchManager& touch) {
   Scene& scene = *parts.scene;
   GameObject& gauge = Node(scene, parts.hud, "gold", hud::kGoldGauge.center);
-  gauge.SetTag(tags::kUI);
   AddSprite(Node(scene, &gauge, "ring", {}, 1), "gauge_ring", hud::kGoldGauge.size);
   Sprite& fill = AddSprite(Node(scene, &gauge, "cooldown", {}), "gauge_fill", hud::kGoldGauge.size);
   fill.fill = FillMethod::Radial360;
@@ -91,7 +98,7 @@ void BuildGoldGauge(LifeSceneParts& parts, TouchManager& touch) {
   timer.aTouchManager = &touch;
   timer.aBGManager = parts.bg;
   touch.aGoldFishTimer = &timer;
-  PressCalls(gauge, gauge, "GoldFeverStart");
+  PressCalls(gauge, hud::kGoldGauge.size, gauge, "GoldFeverStart");
 }
 
 const char* const kBoostFaces[6] = {"",           "boost_power_2", "boost_power_5",
@@ -104,7 +111,6 @@ void BuildBoosts(LifeSceneParts& parts, TouchManager& touch) {
   for (int n = 1; n <= 5; ++n) {
     std::string name = "boost_" + std::to_string(n);
     GameObject& button = Node(scene, &panel, name.c_str(), {hud::kBoostX[n], hud::kBoostRowY});
-    button.SetTag(tags::kUI);
     GameObject& idle = Node(scene, &button, "a", {});
     AddSprite(idle, kBoostFaces[n], hud::kBoostSize);
     Text& label = AddText(Node(scene, &idle, "txt", {0, -30}, -1), 18);
@@ -116,7 +122,7 @@ void BuildBoosts(LifeSceneParts& parts, TouchManager& touch) {
     touch.time_b[n] = &running;
     touch.time_txt[n] = &count;
     touch.item_txt[n] = &label;
-    PressCalls(button, touch.gameObject(), "item_" + std::to_string(n));
+    PressCalls(button, hud::kBoostSize, touch.gameObject(), "item_" + std::to_string(n));
   }
 }
 
@@ -156,8 +162,10 @@ GameObject& BuildBackdrop(LifeSceneParts& parts) {
   Scene& scene = *parts.scene;
   GameObject& back = Node(scene, parts.screens, "Back_ui", {320, 480},
                           (hud::kScreenZ + hud::kDialogZ) / 2);
+  // It dims the world behind a confirmation popup and keeps taps off the water.
   back.SetTag(tags::kUI);
   AddSprite(back, "dim", {640, 960}).color = Color{0, 0, 0, 150};
+  back.AddComponent<BoxCollider2D>(Vec2{640, 960});
   back.SetActive(false);
   return back;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/Text.h"
@@ -50,6 +51,8 @@ GameObject& MakeHarpoon(Scene& scene, int kind) {
     case HarpoonFlight::Through: harpoon.AddComponent<Ball_2>(); break;
   }
   if (spec.spin) harpoon.AddComponent<JaksalRotate>();
+  // The harpoon detects the fish it touches; the fish stay solid.
+  harpoon.AddComponent<CircleCollider2D>(spec.hit_radius).isTrigger = true;
   GameObject& img = scene.CreateObject("img", &harpoon);
   img.AddComponent<Sprite>("jaksal_" + std::to_string(kind));
   img.transform().localEulerAngles.z = PictureTurn(spec.flight);

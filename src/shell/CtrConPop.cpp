@@ -55,11 +55,15 @@ void SaveUnlessDebug() {
 
 }  // namespace
 
-void CtrConPop::Awake() {
+void CtrConPop::FindManagers() {
+  // Not in Awake: while the scene is being built the others cannot be found by tag yet.
   Scene& s = scene();
-  if (auto* touch = s.FindComponentWithTag<TouchManager>(tags::kTouchManager)) aTouchManager = touch;
-  if (auto* bg = s.FindComponentWithTag<BGManager>(tags::kBGManager)) aBGManager = bg;
-  if (auto* ui = s.FindComponentWithTag<UIManager>(tags::kUIManager)) aUIManager = ui;
+  if (!aTouchManager) aTouchManager = s.FindComponentWithTag<TouchManager>(tags::kTouchManager);
+  if (!aBGManager) aBGManager = s.FindComponentWithTag<BGManager>(tags::kBGManager);
+  if (!aUIManager) aUIManager = s.FindComponentWithTag<UIManager>(tags::kUIManager);
+}
+
+void CtrConPop::Awake() {
   Answer("yes", [this] { yes(); });
   Answer("two_ok", [this] { two_ok(); });
   Answer("two_no", [this] { two_no(); });
@@ -67,6 +71,7 @@ void CtrConPop::Awake() {
 }
 
 void CtrConPop::OnEnable() {
+  FindManagers();
   if (aTouchManager) aTouchManager->ShowBack();
 }
 
@@ -108,6 +113,7 @@ void CtrConPop::two_no() {
 void CtrConPop::two_ok() {
   PlaySound(scene(), "button");
   if (sort != "budongsan_buy_tozi06") return;
+  FindManagers();
   if (GameVar.coin < 100) {
     if (aUIManager) aUIManager->Alert("꼬르륵.. 돈이 없어요!");
     return;

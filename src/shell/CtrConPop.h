@@ -18,7 +18,7 @@ class UIManager;
 
 class CtrConPop : public Component {
  public:
-  TouchManager* aTouchManager = nullptr;  // found at creation by tag
+  TouchManager* aTouchManager = nullptr;  // found by tag when first shown
   BGManager* aBGManager = nullptr;
   UIManager* aUIManager = nullptr;
   std::vector<std::string> ItemSprite{"icon_tools", "char_ready"};  // portraits by speaker
@@ -30,14 +30,17 @@ class CtrConPop : public Component {
   GameObject* one = nullptr;  // the one-button row
   GameObject* two = nullptr;  // the two-button row
 
-  void Awake() override;      // finds the managers, answers its buttons
-  void OnEnable() override;   // dims the world
+  void Awake() override;      // answers its buttons
+  void OnEnable() override;   // finds the managers when still missing; dims the world
   void OnDisable() override;  // stops dimming it
 
   void SetSort(const std::string& s);  // show the line of that code
   void yes();                          // the next line; the last one saves and closes
   void two_ok();
   void two_no();
+
+ private:
+  void FindManagers();
 };
 
 }  // namespace tolm

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PlayFixture.h"
+#include "play/GoldFishTimer.h"
 #include "shell/UIManager.h"
 
 namespace tolm::test {
@@ -24,6 +25,26 @@ class TapTest : public PlayTest {
 };
 
 TEST_F(TapTest, ATapOnTheWaterFires) { EXPECT_TRUE(TapFires()); }
+
+TEST_F(TapTest, ATapOnAHudControlFiresNothingAndPressesTheControl) {
+  // The gold fever button at the surface with a full gauge: it refuses, the gauge stays full.
+  auto* gold = game.Object("HUD/gold")->GetComponent<GoldFishTimer>();
+  for (int i = 0; i < 501; ++i) gold->CreaseUP();
+  Quiet();
+  game.TapObject("HUD/gold");
+  EXPECT_EQ(Played("shoot"), 0);
+  EXPECT_EQ(GameVar.curr_jaksal_mess, 100u);
+  EXPECT_EQ(PopupText(), "Can only be used while underwater");
+  EXPECT_EQ(gold->fill(), 1.0f);
+  EXPECT_FALSE(GameVar.GOLD_FEVER_TIME);
+}
+
+TEST_F(TapTest, TheBackdropBehindAConfirmationKeepsTapsOffTheWater) {
+  touch().ShowBack();
+  EXPECT_FALSE(TapFires());
+  touch().HideBack();
+  EXPECT_TRUE(TapFires());
+}
 
 TEST_F(TapTest, NoShotWhileShootingIsNotAllowedOrAutoShootingRuns) {
   struct {
