@@ -15,6 +15,14 @@ namespace tolm {
 BGManager::BGManager() = default;
 
 void BGManager::Awake() {
+  // Buttons call the dive operations by name.
+  Answer("SetBestDeepPos", [this] { SetBestDeepPos(); });
+  Answer("SetNextPos", [this] { SetNextPos(); });
+  AnswerText("GoUpSea", [this](const std::string& sort) { GoUpSea(sort.empty() ? "button" : sort); });
+}
+
+// The managers are found once the whole scene is there.
+void BGManager::FindManagers() {
   Scene& s = scene();
   aTouchManager = s.FindComponentWithTag<TouchManager>(tags::kTouchManager);
   aFishManager = s.FindComponentWithTag<FishManager>(tags::kFishManager);
@@ -23,14 +31,11 @@ void BGManager::Awake() {
   aCharac = s.FindComponentWithTag<charac>(tags::kChar);
   achar_img = s.FindComponentWithTag<char_img>(tags::kCharImg);
   if (aGameManager) aGameManager->aChangeLanEvent.Subscribe(*this, [this] { SetLanguage(); });
-  // Buttons call the dive operations by name.
-  Answer("SetBestDeepPos", [this] { SetBestDeepPos(); });
-  Answer("SetNextPos", [this] { SetNextPos(); });
-  AnswerText("GoUpSea", [this](const std::string& sort) { GoUpSea(sort.empty() ? "button" : sort); });
   SetLanguage();
 }
 
 void BGManager::Start() {
+  FindManagers();
   Sheep = gameObject().FindChild("sea/sheep");
   deep_limit[0] = 0;
   static const char* const kLevels[] = {"level_1", "level_2", "level_3", "level_4"};

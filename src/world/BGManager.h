@@ -154,7 +154,7 @@ class BGManager : public Component {
   void SpeedOrizinForNextSusim();
 
  private:
-  struct Band;
+  void FindManagers();
   void StartDive();
   void FinishDiveStart();
   void SetDeep();

@@ -1,4 +1,5 @@
 // The way up: ending the dive, the delay before deep ascents, and the arrival at the surface.
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Text.h"
 #include "play/TouchManager.h"
@@ -99,8 +100,8 @@ void BGManager::RemoveNextLoop() {
   std::vector<GameObject*> loops;
   scene().ForEachObject([&](GameObject& o) {
     if (o.name() != "next(Clone)") return;
-    auto* voice = o.GetComponent<SoundVoice>();
-    if (voice && voice->loop) {
+    auto* voice = o.GetComponent<AudioSource>();
+    if (voice && voice->loop()) {
       voice->Stop();
       loops.push_back(&o);
     }

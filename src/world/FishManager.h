@@ -13,6 +13,7 @@
 
 namespace tolm {
 
+class AudioSource;
 class BGManager;
 class GameObject;
 class SpriteAnimator;
@@ -44,7 +45,7 @@ class FishManager : public Component {
   std::string aMovingText = "Prefabs/aMovingText";  // floating-text template
   Text* timer_txt = nullptr;                         // its parent is the countdown panel
   GameObject* energy_t_time = nullptr;               // time-mode bar
-  Component* bgm = nullptr;  // the play scene's music source; switched off during the time mode
+  AudioSource* bgm = nullptr;  // scene: the play scene's music; switched off during the time mode
 
   // per-step tables, indexed by GameVar.target_deep_level
   const std::vector<int32_t>& level_fish_num = StageTables::Get().fish_num;

@@ -1,4 +1,5 @@
 // The time mode: every sixth new step and the boss step must be cleared before a countdown ends.
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Text.h"
 #include "play/TouchManager.h"

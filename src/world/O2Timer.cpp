@@ -12,10 +12,13 @@
 namespace tolm {
 
 void O2Timer::Awake() {
-  aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
-  aBGManager = scene().FindComponentWithTag<BGManager>(tags::kBGManager);
   if (GameObject* cooldown = gameObject().FindChild("cooldown"))
     cooldownImg = cooldown->GetComponent<Sprite>();
+}
+
+void O2Timer::Start() {
+  aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
+  aBGManager = scene().FindComponentWithTag<BGManager>(tags::kBGManager);
 }
 
 void O2Timer::OnEnable() { SetInit(); }

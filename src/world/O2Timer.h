@@ -22,7 +22,8 @@ class O2Timer : public Component {
   bool isStart = false;
   bool IN_DE = false;  // draining (true) or refilling
 
-  void Awake() override;     // finds the managers and the "cooldown" child
+  void Awake() override;     // finds the "cooldown" child
+  void Start() override;     // finds the managers
   void OnEnable() override;  // SetInit whenever the gauge is shown
   void Update() override;    // drains or refills on the plain frame time
 
