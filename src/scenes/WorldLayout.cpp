@@ -7,6 +7,7 @@
 // and lifts to 760, fish swim above the fish-zone bottom at 250. The sea layer rises 150 per step
 // for steps 1-4 and rests at 900 below that; everything else stays where it is.
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAnimator.h"
@@ -94,6 +95,7 @@ GameObject& BuildRod(GameObject& img, std::string name, Vec2 origin, Vec2 block,
 GameObject& BuildFloat(GameObject& world, std::string name, float x) {
   GameObject& f = Picture(world, std::move(name), "jji", {x, 400, -480}).gameObject();
   Picture(f, "line", "fishing_line", {0, 820, 1}, {2, 1600}, SpriteMode::Tiled);
+  f.AddComponent<CircleCollider2D>(14.0f).isTrigger = true;
   f.AddComponent<jji>();
   f.SetActive(false);
   return f;
@@ -152,8 +154,10 @@ void BuildFishZone(GameObject& world, FishManager& fish) {
   Marker(world, "up_limit", {320, 760, 0});
   Marker(world, "no_where_pos", {320, 150, 0});
   // Fish become hittable once they touch these; the second serves the zoomed-out deepest steps.
-  Marker(world, "left_box_col", {20, 480, 0});
-  Marker(world, "left_box_col_1", {-290, 350, 0});
+  Marker(world, "left_box_col", {20, 480, 0})
+      .AddComponent<BoxCollider2D>(Vec2{40, 1400}).isTrigger = true;
+  Marker(world, "left_box_col_1", {-290, 350, 0})
+      .AddComponent<BoxCollider2D>(Vec2{40, 2000}).isTrigger = true;
   Picture(world, "boss_lair", "boss_lair", {320, -205, 33}, {kWide, 420});
   // The impact burst of the better harpoons.
   GameObject& effect = Picture(world, "effect_hit", "", {0, 0, -960}).gameObject();

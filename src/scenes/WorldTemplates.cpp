@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAnimator.h"
+#include "platform/ui/Buttondownclick.h"
 #include "scenes/LifeScene.h"
 #include "state/Tags.h"
 #include "world/ArtSize.h"
@@ -69,12 +72,16 @@ AnimationClip HitClip(const char* name, float squash) {
 
 std::string FishName(int k) { return (k <= kSmallFish ? "sfish_" : "bfish_") + std::to_string(k); }
 
+// Fish are solid: the harpoons, the shooting zones and the floats are the triggers that meet them.
 void AddFishCollider(GameObject& fish, int k, Vec2 size) {
-  // TODO(world): a trigger BoxCollider2D of `size` (PolygonCollider2D from PolygonOutlines() for
-  // the eight shaped templates) once physics is on the game branch.
-  (void)fish;
-  (void)k;
-  (void)size;
+  for (const Outline& o : PolygonOutlines()) {
+    if (o.species != k) continue;
+    std::vector<Vec2> points;
+    for (Vec2 p : o.points) points.push_back({p.x * size.x, p.y * size.y});
+    fish.AddComponent<PolygonCollider2D>(std::move(points));
+    return;
+  }
+  fish.AddComponent<BoxCollider2D>(size);
 }
 
 GameObject& MakeFish(Scene& scene, int k) {
@@ -122,11 +129,18 @@ void RegisterWorldTemplates(Scene& scene) {
 
   scene.resources().Register("prefabs/quarvel/coin", [](Scene& s) -> GameObject& {
     GameObject& coin = MakePicture(s, "coin");
+    coin.AddComponent<Rigidbody2D>();
     coin.AddComponent<Coin>();
     return coin;
   });
   scene.resources().Register("prefabs/quarvel/gift_box", [](Scene& s) -> GameObject& {
     GameObject& box = MakePicture(s, "gift_box", tags::kGiftBox);
+    box.AddComponent<Rigidbody2D>();
+    // A trigger, so that it neither pushes nor is pushed by the fish; a tap on it opens it.
+    box.AddComponent<BoxCollider2D>(Vec2{70, 64}).isTrigger = true;
+    auto& button = box.AddComponent<Buttondownclick>();
+    button.targetObject = &box;
+    button.messageName = "touch";
     box.AddComponent<GiftBox>();
     return box;
   });

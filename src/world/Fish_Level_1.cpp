@@ -1,6 +1,7 @@
 #include "world/Fish_Level_1.h"
 
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteAnimator.h"
 #include "play/char_img.h"
 #include "shell/SoundManager.h"
@@ -107,6 +108,8 @@ void Fish_Level_1::pos_change() {
   transform().localPosition = {4.74f, -42, 494};
 }
 
+void Fish_Level_1::OnTriggerEnter2D(Collider2D& other) { Touch(other.gameObject()); }
+
 void Fish_Level_1::Touch(GameObject& other) {
   const std::string& name = other.name();
   bool deep = GameVar.target_deep_level > 225;
@@ -157,7 +160,7 @@ void Fish_Level_1::Hit(GameObject& harpoon) {
 void Fish_Level_1::FlyToBoat() {
   killed_ = true;
   if (auto* flight = gameObject().GetComponent<FishCommon>()) flight->SetEnabled(true);
-  // TODO(world): switch off the fish's collider here once physics is on the game branch.
+  for (Collider2D* collider : gameObject().GetComponents<Collider2D>()) collider->SetEnabled(false);
 }
 
 }  // namespace tolm

@@ -9,6 +9,7 @@
 
 namespace tolm {
 
+class Collider2D;
 class FishManager;
 class GameObject;
 class SpriteAnimator;
@@ -41,6 +42,7 @@ class Fish_Level_1 : public Component {
   void Awake() override;       // answers "Targeted", "Disappear", "UpDisappear"
   void Start() override;       // speed and turning point by zone
   void LateUpdate() override;  // swimming
+  void OnTriggerEnter2D(Collider2D& other) override;  // Touch
 
   // The diver chose this fish: harpoons may hit it from now on.
   void Targeted();

@@ -1,6 +1,7 @@
 #include "world/FlyingPickup.h"
 
 #include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace tolm {
 
@@ -14,8 +15,10 @@ void FlyingPickup::Start() {
 }
 
 Routine FlyingPickup::PopThenFly() {
-  // TODO(world): push the rigid body with PickupPopForce once physics is on the game branch.
+  Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>();
+  if (body) body->AddForce(PickupPopForce(scene()));
   co_await wait_seconds(PopSeconds());
+  if (body) gameObject().RemoveComponent(*body);
   MOVE = true;
 }
 

@@ -1,6 +1,8 @@
 #include "world/GiftBox.h"
 
 #include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "world/FlyingPickup.h"
 #include "shell/UIManager.h"
 #include "state/Tags.h"
 
@@ -15,9 +17,11 @@ void GiftBox::Awake() {
 void GiftBox::Start() { StartCoroutine(Settle()); }
 
 Routine GiftBox::Settle() {
-  // TODO(world): push the rigid body with PickupPopForce and remove it after the wait once
-  // physics is on the game branch.
+  Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>();
+  if (body) body->AddForce(PickupPopForce(scene()));
   co_await wait_seconds(0.18f);
+  // It stays where the jump has taken it.
+  if (body) gameObject().RemoveComponent(*body);
 }
 
 void GiftBox::touch() {

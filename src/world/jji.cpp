@@ -1,6 +1,7 @@
 #include "world/jji.h"
 
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "play/charac.h"
 #include "state/GameVar.h"
 #include "state/Tags.h"
@@ -59,6 +60,8 @@ void jji::LateUpdate() {
   }
   me_pos = p;
 }
+
+void jji::OnTriggerEnter2D(Collider2D& other) { Touch(other.gameObject()); }
 
 void jji::Touch(GameObject& other) {
   if (CHAM || GameVar.target_deep_level < GameVar.NORMAL_DEEP_LEVEL) return;

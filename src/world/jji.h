@@ -10,6 +10,7 @@ namespace tolm {
 class BGManager;
 class FishManager;
 class GameObject;
+class Collider2D;
 class charac;
 
 class jji : public Component {
@@ -25,6 +26,7 @@ class jji : public Component {
 
   void Start() override;       // finds the managers and listens to the float-start event
   void LateUpdate() override;  // bobbing and reeling
+  void OnTriggerEnter2D(Collider2D& other) override;  // Touch
 
   // The float-start event: start bobbing.
   void JJiStart();
