@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/core/Scene.h"
-#include "platform/render/ClipRect.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "platform/ui/ScrollView.h"
 #include "scenes/HudLayout.h"
 #include "scenes/LifeScene.h"
 #include "scenes/ProgressScreens.h"
@@ -76,9 +76,12 @@ void BuildUpgradeScreen(LifeSceneParts& parts) {
 
   // The rows scroll inside a clipped window under the title.
   GameObject& list = kit::Node(*screen.panel, "rows", {0, -34});
-  list.AddComponent<ClipRect>().size = kViewport;
   GameObject& content = kit::Node(list, "content", {0, 0});
   for (int n = 1; n <= kUpgradeRows; ++n) BuildRow(content, *screen.root, pop.rows[n], n);
+  auto& view = list.AddComponent<ScrollView>();
+  view.content = &content;
+  view.viewportSize = kViewport;
+  view.contentSize = {kViewport.x, kRowHeight * kUpgradeRows};
 
   screen.root->SetActive(false);
   parts.ui->UpgradePop = screen.root;

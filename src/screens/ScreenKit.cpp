@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Buttondownclick.h"
+#include "platform/ui/ClickButton.h"
 #include "play/GameManager.h"
 #include "scenes/HudLayout.h"
 #include "state/GameVar.h"
@@ -54,20 +56,33 @@ Text& Label(GameObject& parent, std::string name, std::string text, Vec2 pos, La
 void Bind(GameObject& button, GameObject* target, std::string op, std::string param,
           Press press) {
   button.SetTag(tags::kUI);
-  auto& binding = button.AddComponent<PressBinding>();
-  binding.targetObject = target;
-  binding.messageName = std::move(op);
-  binding.SendParameter = std::move(param);
-  binding.press = press;
+  if (press == Press::Down) {
+    auto& down = button.AddComponent<Buttondownclick>();
+    down.targetObject = target;
+    down.messageName = std::move(op);
+    down.SendParameter = std::move(param);
+  } else {
+    auto& click = button.AddComponent<ClickButton>();
+    click.targetObject = target;
+    click.messageName = std::move(op);
+    click.SendParameter = std::move(param);
+  }
 }
 
 bool Rebind(GameObject& button, GameObject* target, std::string op, std::string param) {
-  auto* binding = button.GetComponent<PressBinding>();
-  if (!binding) return false;
-  binding->targetObject = target;
-  binding->messageName = std::move(op);
-  binding->SendParameter = std::move(param);
-  return true;
+  if (auto* down = button.GetComponent<Buttondownclick>()) {
+    down->targetObject = target;
+    down->messageName = std::move(op);
+    down->SendParameter = std::move(param);
+    return true;
+  }
+  if (auto* click = button.GetComponent<ClickButton>()) {
+    click->targetObject = target;
+    click->messageName = std::move(op);
+    click->SendParameter = std::move(param);
+    return true;
+  }
+  return false;
 }
 
 GameObject& Button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, GameObject* target,
@@ -97,6 +112,7 @@ ScreenParts Screen(GameObject& parent, std::string name, Vec2 center, Vec2 size,
   Sprite& dim = Image(*parts.root, "dim", "dim", {320, bar_top + 1000}, {3000, 2000},
                       Color{0, 0, 0, 150});
   dim.gameObject().SetTag(tags::kUI);
+  dim.gameObject().AddComponent<BoxCollider2D>(dim.size);
   parts.panel = &Panel(*parts.root, "panel", "panel", center, size).gameObject();
   parts.title = &Label(*parts.panel, "title_txt", "", {0, size.y / 2 - 42},
                        {.size = 34, .color = kTitleColor, .bold = true, .outline = true});
@@ -114,17 +130,7 @@ void OnLanguageChange(Component& owner, std::function<void()> fn) {
 
 }  // namespace kit
 
-void PressBinding::HandlePress() {
-  GameObject* target = targetObject.get();
-  if (!target) return;
-  bool answered = SendParameter.empty() ? target->SendMessage(messageName)
-                                        : target->SendMessage(messageName, SendParameter);
-  if (!answered)
-    LogError("button '{}': '{}' has no operation '{}'", gameObject().name(), target->name(),
-             messageName);
-}
-
-void LanguageLabel::Awake() {
+void LanguageLabel::Start() {
   kit::OnLanguageChange(*this, [this] { Write(); });
 }
 

@@ -8,7 +8,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/ObjectRef.h"
 #include "platform/render/Text.h"
 
 namespace tolm {
@@ -63,7 +62,8 @@ GameObject& Button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, Ga
 // A button that is a picture (an icon), with the same binding.
 GameObject& IconButton(GameObject& parent, std::string name, std::string sprite, Vec2 pos,
                        Vec2 size, GameObject* target, std::string op, std::string param = {});
-// Binds an existing object as a button (the one place that knows the button widgets).
+// Binds an existing object as a button (the one place that knows the button widgets): a
+// press-down button, or a click button for Press::Release.
 void Bind(GameObject& button, GameObject* target, std::string op, std::string param = {},
           Press press = Press::Down);
 // Points a bound button at another operation (and target); false when it is not a button.
@@ -86,24 +86,11 @@ void OnLanguageChange(Component& owner, std::function<void()> fn);
 
 }  // namespace kit
 
-// Until the button widgets reach this tree, a bound button keeps its binding here and presses
-// through HandlePress, which is what a touch-down on it will do.
-class PressBinding : public Component {
- public:
-  ObjectRef targetObject;
-  std::string messageName;
-  std::string SendParameter;  // empty: the operation is called without an argument
-  kit::Press press = kit::Press::Down;
-
-  // The press itself: the operation is called on the target.
-  void HandlePress();
-};
-
 // A label that shows one of two fixed texts by the display language, rewritten when it changes.
 class LanguageLabel : public Component {
  public:
   std::string korean, english;
-  void Awake() override;
+  void Start() override;  // listens to the language event (the managers are all there by then)
   void OnEnable() override;
   void Write();
 };

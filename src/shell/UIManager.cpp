@@ -4,6 +4,7 @@
 
 #include "platform/core/Scene.h"
 #include "play/TouchManager.h"
+#include "screens/MissionRules.h"
 #include "shell/PinchZoom.h"
 #include "shell/SoundManager.h"
 #include "state/GameVar.h"
@@ -18,14 +19,6 @@ namespace {
 bool Shown(const GameObject* object) { return object && object->activeSelf(); }
 void SetShown(GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-// Whether mission k's current goal has been reached (and goals remain).
-bool MissionClaimable(int k) {
-  const int32_t level = GameVar.mission_level[k];
-  if (level < 0 || level >= kMissionTiers) return false;
-  return GameVar.MISSION_GOAL[k][static_cast<size_t>(level)] <=
-         static_cast<float>(GameVar.KILLSU_REWARD_LEVEL[k]);
 }
 
 constexpr std::array<const char*, 5> kBottomKeys = {"info", "upgrade", "dogu", "item", "store"};
@@ -196,9 +189,8 @@ void UIManager::ShowMessage(const char* sound, const std::string& s) {
 }
 
 void UIManager::check_mission_isreward() {
-  bool any = false;
-  for (int k = 1; k <= kBadgeMissions && !any; ++k) any = MissionClaimable(k);
-  SetShown(Mission_Bet_Obj, any);
+  // The missions with a slot only: mission 38 has nothing to claim from.
+  SetShown(Mission_Bet_Obj, AnySlotMissionClaimable(GameVar));
 }
 
 void UIManager::check_upgrade_enable() {

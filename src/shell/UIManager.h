@@ -99,9 +99,6 @@ class UIManager : public Component {
   void Report();                                    // sends the six records to the leaderboards
   void ReportScore() {}                             // does nothing
 
-  // The missions the badge looks at: those the mission screen has a slot for.
-  static constexpr int kBadgeMissions = 37;
-
  private:
   void ShowMessage(const char* sound, const std::string& s);
   bool OpenTopScreen(GameObject* screen);  // false (and silent) while a screen is open

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "platform/ui/ScrollView.h"
 #include "play/TouchManager.h"
 #include "screens/ScreenKit.h"
 #include "shell/UIManager.h"
@@ -50,13 +52,10 @@ class ScreenFixture {
   std::string LastMessage() const { return spy->texts.empty() ? "" : spy->texts.back(); }
   size_t MessageCount() const { return spy->texts.size(); }
 
-  // Sound objects of this name made so far and still alive (they live at least half a second).
+  // How many times the sound of this name has played so far.
   int Sounds(std::string_view name) {
-    const std::string clone = std::string(name) + "(Clone)";
     int n = 0;
-    scene().ForEachObject([&](GameObject& o) {
-      if (o.name() == clone) ++n;
-    });
+    for (const PlayedSound& played : game_.platform().playedSounds()) n += played.clip == name;
     return n;
   }
 
@@ -74,14 +73,18 @@ class ScreenFixture {
     return {};
   }
 
-  // Presses the shown button at `path` as a touch on it does.
+  // Taps the shown button at `path` as a player does: scrolled into view when it sits in a
+  // list, then a touch down and up on its centre (two frames).
   void Press(std::string_view path) {
     GameObject* button = Object(path);
     ASSERT_NE(button, nullptr) << "no button " << path;
     ASSERT_TRUE(button->activeInHierarchy()) << "button not shown: " << path;
-    auto* binding = button->GetComponent<PressBinding>();
-    ASSERT_NE(binding, nullptr) << "not a button: " << path;
-    binding->HandlePress();
+    for (GameObject* o = button->parent(); o; o = o->parent())
+      if (auto* view = o->GetComponent<ScrollView>()) {
+        const float off_centre = o->transform().position().y - button->transform().position().y;
+        view->SetScroll({0, view->scroll().y + off_centre});
+      }
+    game_.TapObject(path);
   }
 
   UIManager* ui = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "scenes/HudLayout.h"
 #include "screens/ScreenFixture.h"
 #include "state/GameVar.h"
 
@@ -213,6 +214,21 @@ TEST_F(HudManager, ItemToggleSwitchesItsLookOnlyUnderWater) {
   ui.item_show_btn_orizin();  // the open look, the panel untouched
   EXPECT_TRUE(ui.isItemBtnOpen());
   EXPECT_FALSE(f.bg->item_btn->activeSelf());
+}
+
+TEST_F(HudManager, AnOpenScreenSwallowsTapsOnTheHudBehindIt) {
+  GameVar.bosuk = 100;
+  f.bg->SetBestDeepPos();
+  f.game().Seconds(2);
+  ASSERT_TRUE(f.Shown("HUD/item_btn/boost_panel/boost_1"));
+  const Vec2 boost{hud::kBoostX[1], hud::kBoostRowY};
+  f.Press("HUD/bottom/info");
+  f.game().TapScreen(boost);
+  EXPECT_EQ(GameVar.bosuk, 100) << "the dim is in front of the boost";
+  EXPECT_FALSE(GameVar.POWER_2BE);
+  f.Press("HUD/bottom/info");
+  f.game().TapScreen(boost);
+  EXPECT_TRUE(GameVar.POWER_2BE) << "the same tap with the screen closed buys it";
 }
 
 TEST_F(HudManager, ZoomIsForwardedToTheWorldCamera) {
