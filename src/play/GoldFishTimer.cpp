@@ -79,6 +79,8 @@ void GoldFishTimer::SetInit() {
   cooldownElaspedTime = 0;
   if (cooldownImg) cooldownImg->fillAmount = 0;
   isStart = false;
+  // An emptied gauge is not ready: the marker must not promise a fever it would refuse.
+  if (AlarmObj) AlarmObj->SetActive(false);
 }
 
 void GoldFishTimer::force_end() {

@@ -29,7 +29,7 @@ class GoldFishTimer : public Component {
   void CreaseUP();        // charge by 0.002; full shows the alarm
   void GoldFeverStart();  // the button: refused while running, above water or not full
   void force_end();       // end gold fever and empty the gauge
-  void SetInit();         // empty gauge, nothing running
+  void SetInit();         // empty gauge, alarm hidden, nothing running
   void somo_start();      // start the drain without the checks
   float fill() const;     // the gauge's fill, 0..1
 };

@@ -130,14 +130,67 @@ TEST_F(FeverTest, BothFeversShareOneSoundAndTheVisualLastsUntilTheSecondEnds) {
   EXPECT_EQ(Played("fever_bg"), 1);
 }
 
-TEST_F(FeverTest, GoldFeverButtonSaysWhenTheGaugeIsNotFullAndIgnoresARunningFever) {
-  // The refusal for a gauge not yet full comes only under water; force the running state to see
-  // the silent refusal.
+TEST_F(FeverTest, RisingDuringGoldFeverEndsItAndEmptiesTheGauge) {
+  FillGold();
+  ASSERT_TRUE(game.Object("HUD/gold/alarm")->activeSelf());
+  GameVar.GOLD_FEVER_TIME = true;
+  touch().FeverEffect(true);
   gold().somo_start();
+  game.Seconds(5);
+  touch().force_end_gold_fever();
+  game.Frames(1);
+  EXPECT_FALSE(GameVar.GOLD_FEVER_TIME);
+  EXPECT_EQ(gold().fill(), 0.0f);
+  EXPECT_FALSE(game.Object("HUD/gold/alarm")->activeSelf());
+  EXPECT_FALSE(GlowShown());
+  EXPECT_EQ(FeverLoops(), 0);
+}
+
+TEST_F(FeverTest, NextDuringCrazyTimeEndsItAndPutsTheBarBack) {
+  game.TapObject("HUD/dive_btn");
+  for (int i = 0; i < 60 * 30 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
+  ASSERT_TRUE(GameVar.PUNCH_AVAIL);
+  Charge(501);
+  ASSERT_TRUE(GameVar.AUTO_ENERGY_FULL_TIME);
+  game.TapObject("HUD/next_btn");
+  game.Frames(1);
+  EXPECT_FALSE(GameVar.AUTO_ENERGY_FULL_TIME);
+  EXPECT_EQ(Energy(), 0.0f);
+  EXPECT_EQ(EnergyColour(), (Color{255, 8, 228, 255}));
+  EXPECT_FALSE(GlowShown());
+  EXPECT_EQ(FeverLoops(), 0);
+  // Outside crazy time the charge carries over a Next.
+  game.Seconds(0.5f);
+  Charge(100);
+  for (int i = 0; i < 60 * 30 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
+  game.TapObject("HUD/next_btn");
+  game.Frames(1);
+  EXPECT_NEAR(touch().FVector.x, 0.2f, 1e-5);
+}
+
+TEST_F(FeverTest, UnderWaterTheGoldButtonWaitsForAFullGaugeThenStartsTheFever) {
+  game.TapObject("HUD/dive_btn");
+  for (int i = 0; i < 60 * 30 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
+  ASSERT_TRUE(scene().FindComponentWithTag<BGManager>("bg_manager")->isActiveUpBtn());
+  for (int i = 0; i < 250; ++i) gold().CreaseUP();
   Quiet();
-  gold().GoldFeverStart();
+  game.TapObject("HUD/gold");
+  EXPECT_EQ(PopupText(), "You can't use Gold Fever yet");
+  EXPECT_FALSE(GameVar.GOLD_FEVER_TIME);
+
+  FillGold();
+  Quiet();
+  game.TapObject("HUD/gold");
+  EXPECT_EQ(PopupText(), "Gold fever time!");
+  EXPECT_EQ(Played("clear"), 1);
+  EXPECT_TRUE(GameVar.GOLD_FEVER_TIME);
+  EXPECT_FALSE(game.Object("HUD/gold/alarm")->activeSelf());
+  EXPECT_TRUE(GlowShown());
+  EXPECT_EQ(Played("fever_bg"), 1);
+
+  Quiet();
+  game.TapObject("HUD/gold");  // while it runs: nothing at all
   EXPECT_EQ(Played("cri") + Played("clear"), 0);
-  EXPECT_FALSE(PopupShown());
 }
 
 }  // namespace

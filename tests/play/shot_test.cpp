@@ -11,7 +11,7 @@ class ShotTest : public PlayTest {
   ShotTest() {
     GameVar.PUNCH_AVAIL = true;  // as on arrival at a step
   }
-  void Tap() { game.TapWorld({300, 300}); }
+  void Tap() { game.TapWorld({420, 460}); }
   // Taps, then waits for the shoot clip to end so the next tap can fire.
   void TapAndRecover() {
     Tap();

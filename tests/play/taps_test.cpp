@@ -15,7 +15,7 @@ class TapTest : public PlayTest {
   bool TapFires() {
     Quiet();
     uint64_t before = GameVar.curr_jaksal_mess;
-    game.TapWorld({300, 300});
+    game.TapWorld({420, 460});
     bool fired = Played("shoot") == 1;
     EXPECT_EQ(fired, GameVar.curr_jaksal_mess == before - 1);
     game.Seconds(0.3f);
