@@ -74,6 +74,7 @@ AdsManager& BuildAdvertising(LifeSceneParts& parts) {
   auto& ads = object.AddComponent<AdsManager>();
   const BuildSettings* settings = parts.scene->services().settings;
   const float seconds = settings ? settings->ads.house_video_seconds : kDefaultVideoSeconds;
+  ads.aUIManager = parts.ui;
   ads.UseHouseAds(hud::kBanner.center, hud::kBanner.size, hud::kBannerZ - 5, seconds);
   parts.ui->aAdsManager = &ads;
   return ads;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/core/Scene.h"
-#include "platform/render/ClipRect.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "platform/ui/ScrollView.h"
 #include "scenes/LifeScene.h"
 #include "scenes/RewardScreens.h"
 #include "screens/MissionPop.h"
@@ -77,9 +77,12 @@ void BuildMissionScreen(LifeSceneParts& parts) {
   if (GameObject* close = screen.FindChild("panel/close")) kit::Rebind(*close, &screen, "x_missionpop");
 
   GameObject& list = kit::Node(*panel, "list", {0, -34}, -1);
-  list.AddComponent<ClipRect>().size = kViewport;
   GameObject& content = kit::Node(list, "content", {0, 0});
   for (int k = 1; k <= kMissionSlots; ++k) pop.Slot_t[k] = &BuildSlot(content, screen, k);
+  auto& view = list.AddComponent<ScrollView>();
+  view.content = &content;
+  view.viewportSize = kViewport;
+  view.contentSize = {kViewport.x, kMissionSlots * kSlotPitch};
 
   GameObject& burst = kit::Node(screen, "BosukWide", {320, 514}, -10);
   kit::Image(burst, "gem", "gem", {0, 0}, {96, 96});

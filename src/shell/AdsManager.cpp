@@ -19,7 +19,7 @@ AdsManager::AdsManager() : inbox_(std::make_shared<GameThreadInbox>()) {}
 AdsManager::~AdsManager() = default;
 
 void AdsManager::Awake() {
-  aUIManager = scene().FindComponentWithTag<UIManager>(tags::kUIManager);
+  if (!aUIManager) aUIManager = scene().FindComponentWithTag<UIManager>(tags::kUIManager);
 }
 
 void AdsManager::UseHouseAds(Vec2 banner_center, Vec2 banner_size, float banner_z,

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "platform/ui/Widget.h"
 
 namespace tolm {
 
@@ -17,6 +18,7 @@ HouseBanner::HouseBanner(Scene& scene, Vec2 center, Vec2 size, float z) {
   strip.size = size;
   strip.mode = SpriteMode::Sliced;
   strip.slice = 20;
+  EnsureHitBox(root);
   root_ = &root;
 
   GameObject& line = scene.CreateObject("tip_txt", &root);

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "platform/core/Scene.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "platform/ui/Buttondownclick.h"
+#include "platform/ui/Widget.h"
 
 namespace tolm {
 
@@ -48,6 +49,7 @@ HouseRewardedVideo::HouseRewardedVideo(Scene& scene, float seconds)
   auto& shade = dim.AddComponent<Sprite>("dim");
   shade.size = {4000, 4000};
   shade.color = {0, 0, 0, 210};
+  EnsureHitBox(dim);
 
   GameObject& panel = Child(root, "panel", kPanelCenter, -1);
   auto& frame = panel.AddComponent<Sprite>("ad_break");
@@ -69,7 +71,12 @@ HouseRewardedVideo::HouseRewardedVideo(Scene& scene, float seconds)
   close_ = &close;
   caption_ = &Line(close, "txt", {0, 0}, 26, {30, 34, 48, 255});
 
-  root.AddComponent<HouseBreak>().owner = this;
+  auto& driver = root.AddComponent<HouseBreak>();
+  driver.owner = this;
+  HouseBreak* d = &driver;
+  close.AddComponent<Buttondownclick>().ButtonPressedEvent.Subscribe(driver, [d](Buttondownclick&) {
+    if (d->owner) d->owner->PressClose();
+  });
   root.SetActive(false);
 }
 
@@ -102,21 +109,15 @@ void HouseRewardedVideo::Abort() {
   if (GameObject* root = root_.get()) root->SetActive(false);
 }
 
-Vec2 HouseRewardedVideo::closeButtonCenter() const {
-  GameObject* close = close_.get();
-  return close ? close->transform().position().xy() : Vec2{};
+void HouseRewardedVideo::Tick(float unscaled_dt) {
+  if (!showing_ || left_ <= 0) return;
+  left_ -= unscaled_dt;
+  WriteTexts();
 }
 
-void HouseRewardedVideo::Tick(float unscaled_dt, bool pressed_close) {
-  if (!showing_) return;
-  if (pressed_close && scene_.clock().frameCount() != shown_frame_) {
-    Close();
-    return;
-  }
-  if (left_ > 0) {
-    left_ -= unscaled_dt;
-    WriteTexts();
-  }
+void HouseRewardedVideo::PressClose() {
+  // The touch that asked for the break does not close it.
+  if (showing_ && scene_.clock().frameCount() != shown_frame_) Close();
 }
 
 void HouseRewardedVideo::Close() {
@@ -139,18 +140,7 @@ void HouseRewardedVideo::WriteTexts() {
 }
 
 void HouseBreak::Update() {
-  if (!owner) return;
-  Scene& s = scene();
-  Input& input = s.input();
-  bool pressed = false;
-  if (input.pointerWentDown()) {
-    if (Camera* camera = FindCamera(s, Layer::UI)) {
-      Vec2 at = camera->ScreenToWorld(input.pointerPosition(), input.screenSize());
-      Vec2 c = owner->closeButtonCenter();
-      pressed = std::fabs(at.x - c.x) <= closeSize.x / 2 && std::fabs(at.y - c.y) <= closeSize.y / 2;
-    }
-  }
-  owner->Tick(s.clock().unscaledDeltaTime(), pressed);
+  if (owner) owner->Tick(scene().clock().unscaledDeltaTime());
 }
 
 }  // namespace tolm

@@ -48,13 +48,14 @@ class HouseRewardedVideo : public RewardedVideo {
   bool showing() const { return showing_; }
   // The break's root object ("AdBreak"), hidden between breaks.
   GameObject* breakObject() const { return root_.get(); }
-  // Where the close button is, in UI scene units.
-  Vec2 closeButtonCenter() const;
+  // The close button: Finished once the time is up, Skipped before.
+  GameObject* closeButton() const { return close_.get(); }
+  void PressClose();
   float seconds() const { return seconds_; }
 
  private:
   friend class HouseBreak;
-  void Tick(float unscaled_dt, bool pressed_close);
+  void Tick(float unscaled_dt);
   void Close();
   void WriteTexts();
 
@@ -62,7 +63,7 @@ class HouseRewardedVideo : public RewardedVideo {
   float seconds_;
   float left_ = 0;
   float saved_time_scale_ = 1;
-  int64_t shown_frame_ = -1;  // the touch that asked for the break does not close it
+  int64_t shown_frame_ = -1;
   bool showing_ = false;
   std::string placement_;
   Done done_;
@@ -72,11 +73,10 @@ class HouseRewardedVideo : public RewardedVideo {
   ObjectRef close_;
 };
 
-// The break's per-frame driver: real-time countdown and the close button's touch.
+// The break's per-frame driver: the countdown on real time.
 class HouseBreak : public Component {
  public:
   HouseRewardedVideo* owner = nullptr;
-  Vec2 closeSize{260, 72};
   void Update() override;
 };
 
