@@ -255,5 +255,29 @@ TEST_F(DiveTest, ArrivalShowsTheStepAndRaisesTheFloatEvent) {
   EXPECT_TRUE(GameVar.UP_ING);
 }
 
+TEST_F(DiveTest, GoingUpEndsTheFeversAndPausesAutoShootingUntilTheNextArrival) {
+  GameVar.bosuk = 10;
+  DiveTo(1);
+  touch().item_4(false);
+  ASSERT_TRUE(GameVar.AUTO_TOUCH_TIME_1M);
+  game.Seconds(3);
+  int32_t left = touch().get_time_4();
+  GameVar.GOLD_FEVER_TIME = true;
+  GameVar.AUTO_ENERGY_FULL_TIME = true;
+  bg().GoUpSea("button");
+  EXPECT_FALSE(GameVar.AUTO_TOUCH_TIME_1M);
+  EXPECT_FALSE(GameVar.GOLD_FEVER_TIME);
+  EXPECT_FALSE(GameVar.AUTO_ENERGY_FULL_TIME);
+  EXPECT_FALSE(GameVar.PUNCH_AVAIL);
+  EXPECT_FALSE(GameVar.TARGETING);
+  WaitFor(BGManager::Phase::Surface, 10);
+  EXPECT_EQ(touch().get_time_4(), left);
+  int32_t gems = GameVar.bosuk;
+  bg().SetBestDeepPos();
+  WaitFor(BGManager::Phase::AtStep, 10);
+  EXPECT_TRUE(GameVar.AUTO_TOUCH_TIME_1M) << "resumed for free";
+  EXPECT_EQ(GameVar.bosuk, gems);
+}
+
 }  // namespace
 }  // namespace tolm::test
