@@ -4,6 +4,9 @@
 #include <string>
 
 #include "PlayFixture.h"
+#include "support/LogCapture.h"
+#include "platform/render/Text.h"
+#include "play/AttackPointText.h"
 #include "play/Ball.h"
 #include "play/Ball_1.h"
 #include "play/Ball_2.h"
@@ -116,6 +119,32 @@ TEST_F(HarpoonTest, SpinningKindsTurnFiveHundredDegreesASecond) {
   float before = spin->angle;
   game.Seconds(1);
   EXPECT_NEAR(spin->angle - before, 500, 10);
+}
+
+TEST_F(HarpoonTest, AHarpoonKindWithoutATemplateIsLoggedAndPlayGoesOn) {
+  LogCapture log;
+  GameVar.jaksal_level = 99;
+  GameVar.PUNCH_AVAIL = true;
+  touch().punch();
+  ASSERT_FALSE(log.errors.empty());
+  EXPECT_NE(log.errors[0].find("jaksal_99"), std::string::npos);
+  game.Seconds(0.3f);
+  EXPECT_FALSE(GameVar.PUNCH_DELAY);  // the next shot is not blocked
+}
+
+TEST_F(HarpoonTest, ABonusTextRisesAndGoesAfterPointEightSeconds) {
+  GameObject& o = scene().CreateObject("bonus");
+  o.transform().localPosition = {100, 100, 0};
+  o.AddComponent<Text>();
+  o.AddComponent<AttackPointText>();
+  scene().Commit(o);
+  o.SendMessage("SetBonusPower", "x2");
+  EXPECT_EQ(o.GetComponent<Text>()->text, "x2");
+  ObjectRef ref(&o);
+  game.Seconds(0.5f);
+  EXPECT_NEAR(o.transform().position().y, 100 + 150, 6);
+  game.Seconds(0.35f);
+  EXPECT_FALSE(ref);
 }
 
 TEST_F(HarpoonTest, CrazyTimeFiresBigHarpoonsAtTargetedFish) {

@@ -96,6 +96,19 @@ TEST_F(TargetingTest, AShotAtATargetChargesBothFeversByOneStep) {
   EXPECT_FLOAT_EQ(game.Object("HUD/gold")->GetComponent<GoldFishTimer>()->fill(), 0.002f);
 }
 
+TEST_F(TargetingTest, DuringCrazyTimeShotsChargeTheGoldGaugeButNotTheEnergy) {
+  GameVar.target_deep_level = 10;
+  Fish("sfish_8(Clone)", {100, -100});
+  for (int i = 0; i < 501; ++i) touch().GrowEnergy();
+  ASSERT_TRUE(GameVar.AUTO_ENERGY_FULL_TIME);
+  game.Frames(2);
+  ASSERT_TRUE(GameVar.TARGETING);
+  float energy = touch().FVector.x;
+  touch().punch();
+  EXPECT_EQ(touch().FVector.x, energy);
+  EXPECT_FLOAT_EQ(game.Object("HUD/gold")->GetComponent<GoldFishTimer>()->fill(), 0.002f);
+}
+
 TEST_F(TargetingTest, AKilledTargetGoesToTheBoatAndTakesNoMoreHits) {
   GameVar.target_deep_level = 10;
   GameObject& fish = Fish("sfish_9(Clone)", {100, -100});
