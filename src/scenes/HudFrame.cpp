@@ -29,20 +29,22 @@ Sprite& CounterFrame(GameObject& parent, const char* name, Vec2 center, Vec2 siz
 // A round button with an icon on it.
 GameObject& RoundButton(GameObject& parent, const char* name, const char* icon, const Slot& slot,
                         GameObject* target, const char* op) {
-  GameObject& button = kit::IconButton(parent, name, "btn_round", slot.center, slot.size, target, op);
+  GameObject& button =
+      kit::IconButton(parent, name, "btn_round", slot.center, slot.size, target, op);
   kit::Image(button, "icon", icon, {0, 2}, slot.size * 0.72f);
   return button;
 }
 
 GameObject& Badge(GameObject& button, const char* name, Vec2 offset) {
-  GameObject& badge = kit::Image(button, name, "badge", offset, hud::kBadgeOffset.size).gameObject();
+  GameObject& badge =
+      kit::Image(button, name, "badge", offset, hud::kBadgeOffset.size).gameObject();
   badge.SetActive(false);
   return badge;
 }
 
 Text& TabLabel(GameObject& tab, const char* korean, const char* english) {
-  Text& label = kit::Label(tab, "txt", "", {0, -24},
-                           {.size = 20, .color = kit::kInkColor, .bold = true});
+  Text& label =
+      kit::Label(tab, "txt", "", {0, -24}, {.size = 20, .color = kit::kInkColor, .bold = true});
   if (korean) {
     auto& language = label.gameObject().AddComponent<LanguageLabel>();
     language.korean = korean;
@@ -63,16 +65,18 @@ void BuildTopBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
                                      hud::kExchangeButton.size, &ui, "jaehwa_plus");
   kit::Label(plus, "txt", "+", {0, 2}, {.size = 30, .color = kit::kInkColor, .bold = true});
 
-  GameObject& mission = RoundButton(top, "mission", "icon_mission", hud::kMissionButton, &ui, "mission");
+  GameObject& mission =
+      RoundButton(top, "mission", "icon_mission", hud::kMissionButton, &ui, "mission");
   parts.ui->Mission_Bet_Obj = &Badge(mission, "Mission_Bet_Obj", hud::kBadgeOffset.center);
   RoundButton(top, "map", "icon_map", hud::kMapButton, &ui, "map");
   RoundButton(top, "rank", "icon_rank", hud::kRankButton, &ui, "Rank");
   RoundButton(top, "settings", "icon_settings", hud::kSettingsButton, &ui, "env");
 
-  GameObject& free_gem = RoundButton(hud, "free_gem", "icon_free_gem", hud::kFreeGemButton, &ui,
-                                     "FreeBosuk");
-  Text& caption = kit::Label(hud, "free_timer_txt", "", hud::kFreeGemCaption.center,
-                             {.size = 20, .color = kit::kTitleColor, .bold = true, .outline = true});
+  GameObject& free_gem =
+      RoundButton(hud, "free_gem", "icon_free_gem", hud::kFreeGemButton, &ui, "FreeBosuk");
+  Text& caption =
+      kit::Label(hud, "free_timer_txt", "", hud::kFreeGemCaption.center,
+                 {.size = 20, .color = kit::kTitleColor, .bold = true, .outline = true});
   (void)free_gem;
   parts.ui->free_timer_txt = &caption;
   parts.bg->free_bosuk_txt = &caption;
@@ -92,10 +96,9 @@ void BuildBottomBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
                            {"store", "icon_store"}};
   for (int i = 0; i < 5; ++i) {
     const Tab& tab = kTabs[i];
-    GameObject& button =
-        kit::Button(bottom, tab.key, {hud::kBottomX[i + 1], hud::kBottomBar.center.y},
-                    hud::kBottomButtonSize, &ui, "hadan_button", tab.key, kit::Press::Down,
-                    kit::kAffordable);
+    GameObject& button = kit::Button(
+        bottom, tab.key, {hud::kBottomX[i + 1], hud::kBottomBar.center.y}, hud::kBottomButtonSize,
+        &ui, "hadan_button", tab.key, kit::Press::Down, kit::kAffordable);
     kit::Image(button, "icon", tab.icon, {0, 12}, {44, 44});
     // The depth controller writes the first four labels; the store's is a fixed pair.
     if (i < 4)
@@ -109,10 +112,10 @@ void BuildBottomBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
 void BuildItemToggle(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
   GameObject& toggle = kit::Node(hud, "ItemShowBtn", hud::kItemToggle.center);
   // "a" is the open look: pressing it closes the panel; "b" the closed look opens it.
-  GameObject& open = kit::IconButton(toggle, "a", "toggle_a", {0, 0}, {72, 72}, &ui, "item_show",
-                                     "false");
-  GameObject& closed = kit::IconButton(toggle, "b", "toggle_b", {0, 0}, {72, 72}, &ui, "item_show",
-                                       "true");
+  GameObject& open =
+      kit::IconButton(toggle, "a", "toggle_a", {0, 0}, {72, 72}, &ui, "item_show", "false");
+  GameObject& closed =
+      kit::IconButton(toggle, "b", "toggle_b", {0, 0}, {72, 72}, &ui, "item_show", "true");
   const kit::LabelStyle caption{.size = 18, .color = Color::White(), .bold = true, .outline = true};
   parts.bg->close_btn_txt_1 = &kit::Label(open, "txt", "", {0, -46}, caption);
   parts.bg->close_btn_txt_2 = &kit::Label(closed, "txt", "", {0, -46}, caption);

@@ -14,7 +14,7 @@ struct Slot {
 // ---- top bar ----
 inline constexpr Slot kTopBar{{320, 916}, {640, 88}};
 inline constexpr Slot kCoinIcon{{28, 934}, {36, 36}};
-inline constexpr Slot kCoinText{{54, 934}, {260, 34}};        // left-aligned from x 54
+inline constexpr Slot kCoinText{{54, 934}, {260, 34}};  // left-aligned from x 54
 inline constexpr Slot kGemIcon{{28, 896}, {36, 36}};
 inline constexpr Slot kGemText{{54, 896}, {150, 34}};         // left-aligned from x 54
 inline constexpr Slot kExchangeButton{{214, 896}, {40, 40}};  // "+" next to the gems
@@ -22,26 +22,26 @@ inline constexpr Slot kMissionButton{{392, 922}, {64, 64}};
 inline constexpr Slot kMapButton{{462, 922}, {64, 64}};
 inline constexpr Slot kRankButton{{532, 922}, {64, 64}};
 inline constexpr Slot kSettingsButton{{602, 922}, {64, 64}};
-inline constexpr Slot kBadgeOffset{{24, 24}, {30, 30}};       // from a button's centre
+inline constexpr Slot kBadgeOffset{{24, 24}, {30, 30}};  // from a button's centre
 inline constexpr Slot kFreeGemButton{{602, 846}, {64, 64}};
 inline constexpr Slot kFreeGemCaption{{602, 806}, {110, 24}};
 inline constexpr Slot kStorageText{{470, 862}, {200, 26}};
 
 // ---- gauges under the counters ----
-inline constexpr Slot kStockBar{{160, 852}, {230, 24}};      // text "stock/capacity" inside
-inline constexpr Slot kEnergyBar{{160, 822}, {230, 16}};     // fever energy
+inline constexpr Slot kStockBar{{160, 852}, {230, 24}};   // text "stock/capacity" inside
+inline constexpr Slot kEnergyBar{{160, 822}, {230, 16}};  // fever energy
 
 // ---- dive information, centre column ----
 inline constexpr Slot kDepthText{{320, 780}, {400, 44}};
 inline constexpr Slot kTargetText{{320, 742}, {460, 30}};
 inline constexpr Slot kGoalText{{320, 714}, {460, 26}};
 inline constexpr Slot kCatchText{{320, 686}, {300, 26}};
-inline constexpr Slot kHealthBar{{320, 656}, {280, 22}};     // text "damage/health" inside
-inline constexpr Slot kTimePanel{{320, 610}, {300, 64}};     // caption, countdown, bar
+inline constexpr Slot kHealthBar{{320, 656}, {280, 22}};  // text "damage/health" inside
+inline constexpr Slot kTimePanel{{320, 610}, {300, 64}};  // caption, countdown, bar
 
 // ---- side gauges ----
-inline constexpr Slot kO2Gauge{{56, 600}, {88, 88}};         // text "O2\n27cc" inside
-inline constexpr Slot kGoldGauge{{584, 600}, {88, 88}};      // also the gold fever button
+inline constexpr Slot kO2Gauge{{56, 600}, {88, 88}};     // text "O2\n27cc" inside
+inline constexpr Slot kGoldGauge{{584, 600}, {88, 88}};  // also the gold fever button
 inline constexpr Slot kGoldAlarm{{612, 636}, {44, 44}};
 
 // ---- boosts (the item button's panel) ----
@@ -54,18 +54,19 @@ inline constexpr Slot kDiveButton{{320, 218}, {132, 132}};
 inline constexpr Slot kDepthSelectButton{{468, 218}, {96, 96}};
 inline constexpr Slot kUpButton{{96, 218}, {132, 84}};
 inline constexpr Slot kNextButton{{544, 218}, {132, 84}};
-inline constexpr Slot kItemToggle{{206, 218}, {84, 84}};   // "a" / "b"; beside the dive button
+inline constexpr Slot kItemToggle{{206, 218}, {84, 84}};  // "a" / "b"; beside the dive button
 
 // ---- bottom bar, with the banner strip under it at the screen's bottom edge ----
 inline constexpr Slot kBottomBar{{320, 102}, {640, 92}};
-inline constexpr float kBottomX[6] = {0, 64, 192, 320, 448, 576};  // info, upgrade, dogu, item, store
+inline constexpr float kBottomX[6] = {0,   64,  192,
+                                      320, 448, 576};  // info, upgrade, dogu, item, store
 inline constexpr Vec2 kBottomButtonSize{124, 84};
 inline constexpr Slot kBanner{{320, 28}, {640, 56}};
 
 // ---- popups ----
 inline constexpr Slot kMessage{{320, 500}, {560, 90}};
-inline constexpr Slot kScreen{{320, 514}, {600, 712}};      // a full screen panel, above the bars
-inline constexpr Slot kDialog{{320, 500}, {520, 360}};      // a small confirmation popup
+inline constexpr Slot kScreen{{320, 514}, {600, 712}};  // a full screen panel, above the bars
+inline constexpr Slot kDialog{{320, 500}, {520, 360}};  // a small confirmation popup
 
 // UI z: smaller is nearer. The HUD sits at 0, screens above it, messages on top.
 inline constexpr float kHudZ = 0;

@@ -15,9 +15,7 @@
 namespace tolm {
 
 void BuildDepthSelectScreen(LifeSceneParts& parts) {
-  kit::ScreenParts screen =
-      kit::Screen(*parts.screens, "SelectDeepPop", hud::kScreen.center, hud::kScreen.size,
-                  hud::kScreenZ, &parts.ui->gameObject(), "x_select_deep");
+  kit::ScreenParts screen = ProgressScreen(parts, "SelectDeepPop", hud::kScreenZ, "x_select_deep");
   auto& pop = screen.root->AddComponent<DeepSelectPop>();
   LanguageLabel& title = screen.title->gameObject().AddComponent<LanguageLabel>();
   title.korean = "수심 지정";
@@ -28,21 +26,19 @@ void BuildDepthSelectScreen(LifeSceneParts& parts) {
     const std::string step = std::to_string(option.deep_level);
     const Vec2 at{-184.0f + 184.0f * static_cast<float>(i % 3),
                   226.0f - 100.0f * static_cast<float>(i / 3)};
-    GameObject& button = kit::Button(*screen.panel, "option_" + step, at, {170, 84}, screen.root,
-                                     "SelectDeep", step, kit::Press::Down, Color{64, 112, 188, 255});
-    pop.txt[static_cast<size_t>(i)] =
-        &kit::Label(button, "txt_" + std::to_string(option.label),
-                    std::to_string(option.deep_level * 20) + "m", {0, 0},
-                    {.size = 28, .bold = true});
+    GameObject& button =
+        kit::Button(*screen.panel, "option_" + step, at, {170, 84}, screen.root, "SelectDeep", step,
+                    kit::Press::Down, Color{64, 112, 188, 255});
+    pop.txt[static_cast<size_t>(i)] = &kit::Label(button, "txt_" + std::to_string(option.label),
+                                                  std::to_string(option.deep_level * 20) + "m",
+                                                  {0, 0}, {.size = 28, .bold = true});
   }
   screen.root->SetActive(false);
   parts.ui->SelectDeepPop = screen.root;
 }
 
 void BuildMapScreen(LifeSceneParts& parts) {
-  kit::ScreenParts screen =
-      kit::Screen(*parts.screens, "MapPop", hud::kScreen.center, hud::kScreen.size, hud::kScreenZ,
-                  &parts.ui->gameObject(), "x_map");
+  kit::ScreenParts screen = ProgressScreen(parts, "MapPop", hud::kScreenZ, "x_map");
   auto& pop = screen.root->AddComponent<MapPop>();
   pop.title_txt = screen.title;
   pop.susim_txt = &kit::Label(*screen.panel, "susim_txt", "", {0, 258},

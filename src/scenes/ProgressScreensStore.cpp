@@ -14,9 +14,7 @@ namespace tolm {
 
 void BuildExchangeScreen(LifeSceneParts& parts) {
   // Opened from the HUD's "+" or the store tab; its own close hides BannerZon with it.
-  kit::ScreenParts screen =
-      kit::Screen(*parts.screens, "StorePop", hud::kScreen.center, hud::kScreen.size,
-                  hud::kBottomScreenZ, &parts.ui->gameObject(), "x_jaehwa_plus");
+  kit::ScreenParts screen = ProgressScreen(parts, "StorePop", hud::kBottomScreenZ, "x_jaehwa_plus");
   auto& pop = screen.root->AddComponent<StorePop>();
   GameObject& panel = *screen.panel;
   pop.title_1_txt = screen.title;
@@ -34,8 +32,11 @@ void BuildExchangeScreen(LifeSceneParts& parts) {
       kit::Image(offer, coins[c], "icon_coin", {-220 + 14.0f * c, -8 + 12.0f * c}, {54, 54});
     pop.con_3_txt[static_cast<size_t>(k)] =
         &kit::Label(offer, "con_3_" + id + "_txt", "", {-150, 0},
-                    {.size = 28, .align = TextAlign::Left, .color = kit::kTitleColor,
-                     .bold = true, .outline = true});
+                    {.size = 28,
+                     .align = TextAlign::Left,
+                     .color = kit::kTitleColor,
+                     .bold = true,
+                     .outline = true});
     GameObject& buy = kit::Button(offer, "inapp_3_" + id, {170, 0}, {170, 60}, screen.root,
                                   "inapp_3_" + id, {}, kit::Press::Down, kit::kAffordable);
     kit::Image(buy, "img", "icon_gem", {-56, 0}, {32, 32});

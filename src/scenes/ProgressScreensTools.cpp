@@ -22,7 +22,8 @@ namespace {
 Text& PriceButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
                   GameObject& target, const std::string& op, const char* currency,
                   const std::string& price_name, Color tint) {
-  GameObject& button = kit::Button(parent, name, pos, size, &target, op, {}, kit::Press::Down, tint);
+  GameObject& button =
+      kit::Button(parent, name, pos, size, &target, op, {}, kit::Press::Down, tint);
   kit::Image(button, "img", currency, {-size.x / 2 + 26, 0}, {30, 30});
   return kit::Label(button, price_name, "", {14, 0},
                     {.size = 21, .color = kit::kInkColor, .bold = true});
@@ -33,22 +34,25 @@ void BuildToolLine(GameObject& panel, GameObject& screen, DoguPop& pop, int n, f
   GameObject& box = kit::Node(panel, "dogu_" + id, {0, y});
   kit::Panel(box, "bg", "panel_dark", {0, 0}, {556, 196});
   pop.dogu_lavel_txt[n] = &kit::Label(box, "dogu_" + id + "_lavel_txt", "", {-250, 72},
-                                      {.size = 22, .align = TextAlign::Left,
-                                       .color = kit::kTitleColor, .bold = true, .outline = true});
+                                      {.size = 22,
+                                       .align = TextAlign::Left,
+                                       .color = kit::kTitleColor,
+                                       .bold = true,
+                                       .outline = true});
   DoguPop::Line& line = pop.lines[n];
   line.img = &kit::Image(box, "img_" + id, "", {-190, -14}, {110, 110});
   line.dogu_txt = &kit::Label(box, "dogu_" + id + "_txt", "", {-118, 44},
                               {.size = 21, .align = TextAlign::Left, .wrap = 380, .bold = true});
-  line.dogu_con_txt = &kit::Label(box, "dogu_" + id + "_con_txt", "", {-118, 2},
-                                  {.size = 16, .align = TextAlign::Left, .wrap = 380,
-                                   .color = kit::kSoftColor});
+  line.dogu_con_txt =
+      &kit::Label(box, "dogu_" + id + "_con_txt", "", {-118, 2},
+                  {.size = 16, .align = TextAlign::Left, .wrap = 380, .color = kit::kSoftColor});
   if (n == 3)
-    pop.dogu_3_jji_txt = &kit::Label(box, "dogu_3_jji_txt", "", {-118, -34},
-                                     {.size = 16, .align = TextAlign::Left, .wrap = 380,
-                                      .color = Color{140, 240, 160, 255}});
-  line.dogu_price_txt = &PriceButton(box, "upgrade_btn_" + id, {160, -62}, {210, 56}, screen,
-                                     "btn_" + id, "icon_coin", "dogu_" + id + "_price_txt",
-                                     kit::kAffordable);
+    pop.dogu_3_jji_txt = &kit::Label(
+        box, "dogu_3_jji_txt", "", {-118, -34},
+        {.size = 16, .align = TextAlign::Left, .wrap = 380, .color = Color{140, 240, 160, 255}});
+  line.dogu_price_txt =
+      &PriceButton(box, "upgrade_btn_" + id, {160, -62}, {210, 56}, screen, "btn_" + id,
+                   "icon_coin", "dogu_" + id + "_price_txt", kit::kAffordable);
   line.upgrade_btn_img = line.dogu_price_txt->gameObject().parent()->GetComponent<Sprite>();
 }
 
@@ -71,9 +75,9 @@ void BuildHeritageItem(GameObject& page, GameObject& screen, ItemPop& pop, int i
   const float top = height / 2 - 34;
   slot.title_txt = &kit::Label(box, std::string(item.key) + "_title_txt", "", {-170, top},
                                {.size = 22, .align = TextAlign::Left, .wrap = 430, .bold = true});
-  slot.limit_txt = &kit::Label(box, std::string(item.key) + "_limit_txt", "", {-170, top - 66},
-                               {.size = 15, .align = TextAlign::Left, .wrap = 320,
-                                .color = kit::kSoftColor});
+  slot.limit_txt =
+      &kit::Label(box, std::string(item.key) + "_limit_txt", "", {-170, top - 66},
+                  {.size = 15, .align = TextAlign::Left, .wrap = 320, .color = kit::kSoftColor});
   slot.price_txt = &PriceButton(box, std::string("btn_") + item.key, {210, -height / 2 + 40},
                                 {128, 52}, screen, item.op, "icon_gem",
                                 std::string("price_") + item.key + "_txt", kit::kAffordable);
@@ -82,9 +86,7 @@ void BuildHeritageItem(GameObject& page, GameObject& screen, ItemPop& pop, int i
 }  // namespace
 
 void BuildToolScreen(LifeSceneParts& parts) {
-  kit::ScreenParts screen =
-      kit::Screen(*parts.screens, "DoguPop", hud::kScreen.center, hud::kScreen.size,
-                  hud::kBottomScreenZ, &parts.ui->gameObject(), "hadan_button_x");
+  kit::ScreenParts screen = ProgressScreen(parts, "DoguPop", hud::kBottomScreenZ, "hadan_button_x");
   auto& pop = screen.root->AddComponent<DoguPop>();
   pop.title_txt = screen.title;
   pop.ItemSprite = ToolPictures();
@@ -97,21 +99,19 @@ void BuildToolScreen(LifeSceneParts& parts) {
 }
 
 void BuildHeritageScreen(LifeSceneParts& parts) {
-  kit::ScreenParts screen =
-      kit::Screen(*parts.screens, "ItemPop", hud::kScreen.center, hud::kScreen.size,
-                  hud::kBottomScreenZ, &parts.ui->gameObject(), "hadan_button_x");
+  kit::ScreenParts screen = ProgressScreen(parts, "ItemPop", hud::kBottomScreenZ, "hadan_button_x");
   auto& pop = screen.root->AddComponent<ItemPop>();
   pop.title_txt = screen.title;
 
   // Tabs: tinted faces, the shown one grey.
   auto tab = [&](const char* name, const char* op, float x, Text*& title) -> Sprite* {
-    GameObject& button = kit::IconButton(*screen.panel, name, "tab", {x, 252}, {270, 60},
-                                         screen.root, op);
+    GameObject& button =
+        kit::IconButton(*screen.panel, name, "tab", {x, 252}, {270, 60}, screen.root, op);
     Sprite* face = button.GetComponent<Sprite>();
     face->mode = SpriteMode::Sliced;
     face->slice = 20;
-    title = &kit::Label(button, "txt", "", {0, 0},
-                        {.size = 21, .color = kit::kInkColor, .bold = true});
+    title =
+        &kit::Label(button, "txt", "", {0, 0}, {.size = 21, .color = kit::kInkColor, .bold = true});
     return face;
   };
   pop.btn_1_sprite = tab("item_1_btn", "item_1_btn", -140, pop.button_1_title_txt);

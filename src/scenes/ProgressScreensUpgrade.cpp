@@ -28,8 +28,7 @@ Sprite* AutoButton(GameObject& row, UpgradePop::Row& state, GameObject& screen, 
       kit::Button(row, "upgrade_btn_" + std::to_string(n) + suffix, {x, -30}, {84, 48}, &screen,
                   "AutoUprade_" + std::to_string(n) + suffix, {}, kit::Press::Release);
   // The x50 label keeps the plain name (hit_N_txt); the x100 one is hit_N_100_txt.
-  const std::string label_name =
-      "hit_" + std::to_string(n) + (count == 50 ? "" : suffix) + "_txt";
+  const std::string label_name = "hit_" + std::to_string(n) + (count == 50 ? "" : suffix) + "_txt";
   Text& label = kit::Label(button, label_name, "", {0, 1},
                            {.size = 17, .color = kit::kInkColor, .bold = true});
   (count == 50 ? state.hit_txt : state.hit_100_txt) = &label;
@@ -43,12 +42,12 @@ void BuildRow(GameObject& content, GameObject& screen, UpgradePop::Row& state, i
   kit::Panel(row, "bg", "panel_dark", {0, 0}, {556, 116});
   kit::Image(row, "icon", rule.icon, {-242, 16}, {48, 48});
   const float left = -212;
-  state.lv_txt = &kit::Label(row, rule.lv_txt, "", {left, 36},
-                             {.size = 19, .align = TextAlign::Left, .color = kit::kTitleColor,
-                              .bold = true});
-  state.explain_txt = &kit::Label(row, rule.explain_txt, "", {left, 4},
-                                  {.size = 15, .align = TextAlign::Left, .wrap = 300,
-                                   .color = kit::kSoftColor});
+  state.lv_txt =
+      &kit::Label(row, rule.lv_txt, "", {left, 36},
+                  {.size = 19, .align = TextAlign::Left, .color = kit::kTitleColor, .bold = true});
+  state.explain_txt =
+      &kit::Label(row, rule.explain_txt, "", {left, 4},
+                  {.size = 15, .align = TextAlign::Left, .wrap = 300, .color = kit::kSoftColor});
   state.value_txt = &kit::Label(row, rule.value_txt, "", {left, -34},
                                 {.size = 19, .align = TextAlign::Left, .bold = true});
 
@@ -69,8 +68,7 @@ void BuildRow(GameObject& content, GameObject& screen, UpgradePop::Row& state, i
 
 void BuildUpgradeScreen(LifeSceneParts& parts) {
   kit::ScreenParts screen =
-      kit::Screen(*parts.screens, "UpgradePop", hud::kScreen.center, hud::kScreen.size,
-                  hud::kBottomScreenZ, &parts.ui->gameObject(), "hadan_button_x");
+      ProgressScreen(parts, "UpgradePop", hud::kBottomScreenZ, "hadan_button_x");
   auto& pop = screen.root->AddComponent<UpgradePop>();
   pop.title_txt = screen.title;
 

@@ -16,12 +16,6 @@
 
 namespace tolm {
 
-namespace {
-void Write(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-}  // namespace
-
 uint64_t DoguPop::Price(int n) {
   const DoguLine& rule = DoguLineOf(n);
   return (GameVar.*rule.price)(GameVar.*rule.kind);
@@ -31,18 +25,16 @@ void DoguPop::Awake() {
   achar_img = scene().FindComponentWithTag<char_img>(tags::kCharImg);
   aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
   for (int n = 1; n <= kDoguLines; ++n) Answer("btn_" + std::to_string(n), [this, n] { btn(n); });
-  kit::OnLanguageChange(*this, [this] {
-    if (gameObject().activeInHierarchy()) OnEnable();
-  });
+  kit::OnLanguageChangeWhileShown(*this, [this] { OnEnable(); });
 }
 
 void DoguPop::OnEnable() {
   CheckUpgradeEnable_All();
   const bool korean = kit::Korean();
-  Write(title_txt, korean ? "도구" : "Tools");
+  kit::Write(title_txt, korean ? "도구" : "Tools");
   for (int n = 1; n <= kDoguLines; ++n) {
     const DoguLine& rule = DoguLineOf(n);
-    Write(dogu_lavel_txt[n], korean ? rule.label_ko : rule.label_en);
+    kit::Write(dogu_lavel_txt[n], korean ? rule.label_ko : rule.label_en);
     Refresh(n, korean);
   }
 }
@@ -88,21 +80,21 @@ void DoguPop::Refresh(int n, bool korean) {
   if (line.img) line.img->sprite = GetSprite(rule.picture + std::to_string(shown) + "_sprite");
   const std::string name = (GameVar.*rule.name)(kind);
   if (complete) {
-    Write(line.dogu_txt, name);
-    Write(line.dogu_con_txt, korean ? rule.complete_ko : rule.complete_en);
+    kit::Write(line.dogu_txt, name);
+    kit::Write(line.dogu_con_txt, korean ? rule.complete_ko : rule.complete_en);
     if (line.dogu_price_txt) {
       if (GameObject* control = line.dogu_price_txt->gameObject().parent())
         control->SetActive(false);
     }
     return;
   }
-  Write(line.dogu_txt, name + " -> " + (GameVar.*rule.name)(kind + 1));
+  kit::Write(line.dogu_txt, name + " -> " + (GameVar.*rule.name)(kind + 1));
   const std::string level = std::to_string(kind * rule.limit);
-  Write(line.dogu_con_txt, korean ? rule.condition_ko + level + " 이상되야 구매가능"
-                                  : rule.condition_en + level + " or higher");
-  if (rule.tool == ToolKind::Boat) Write(dogu_3_jji_txt, ExtraRodText(kind, korean));
+  kit::Write(line.dogu_con_txt, korean ? rule.condition_ko + level + " 이상되야 구매가능"
+                                       : rule.condition_en + level + " or higher");
+  if (rule.tool == ToolKind::Boat) kit::Write(dogu_3_jji_txt, ExtraRodText(kind, korean));
   line.price = Price(n);
-  Write(line.dogu_price_txt, FormatThousands(line.price));
+  kit::Write(line.dogu_price_txt, FormatThousands(line.price));
 }
 
 void DoguPop::CheckUpgradeEnable(int n) {

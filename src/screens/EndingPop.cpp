@@ -15,21 +15,20 @@ const char* EndingPop::Story(bool korean) {
                "될것이다.\n\n그는 진정한 톨므왕이 되었다.           \n\n수고하셨습니다."
              : "this guy who defeated even the monster 'Gozira' that dominates the sea...\n\nHe "
                "defeated all the creatures in the deepest water and became the true master of the "
-               "sea.\n\nhe will be a figure to be imited for generations to come,\n\nhe will be the "
+               "sea.\n\nhe will be a figure to be imited for generations to come,\n\nhe will be "
+               "the "
                "first humans to conquer the sea..\nHe became a true Tolm King.           \nThank "
                "you for playing this game.";
 }
 
 void EndingPop::Awake() {
   Answer("btn", [this] { btn(); });
-  kit::OnLanguageChange(*this, [this] {
-    if (gameObject().activeInHierarchy() && conv_txt) conv_txt->text = Story(kit::Korean());
-  });
+  kit::OnLanguageChangeWhileShown(*this, [this] { kit::Write(conv_txt, Story(kit::Korean())); });
 }
 
 void EndingPop::OnEnable() {
   PlaySound(scene(), "end");
-  if (conv_txt) conv_txt->text = Story(kit::Korean());
+  kit::Write(conv_txt, Story(kit::Korean()));
 }
 
 void EndingPop::btn() {

@@ -13,35 +13,26 @@
 
 namespace tolm {
 
-namespace {
-void Write(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-void Tint(Sprite* image, Color color) {
-  if (image) image->color = color;
-}
-}  // namespace
-
 void ItemPop::Awake() {
   aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
   aCharac = scene().FindComponentWithTag<charac>(tags::kChar);
   achar_img = scene().FindComponentWithTag<char_img>(tags::kCharImg);
   Answer("item_1_btn", [this] { item_1_btn(); });
   Answer("item_2_btn", [this] { item_2_btn(); });
-  for (int i = 0; i < kHeritageItems; ++i)
-    Answer(HeritageItemAt(i).op, [this, i] { Buy(i); });
-  kit::OnLanguageChange(*this, [this] {
-    if (!gameObject().activeInHierarchy()) return;
+  for (int i = 0; i < kHeritageItems; ++i) Answer(HeritageItemAt(i).op, [this, i] { Buy(i); });
+  kit::OnLanguageChangeWhileShown(*this, [this] {
     refresh_1();
     if (Rect_2 && Rect_2->activeSelf()) refresh_2();
   });
 }
 
-void ItemPop::OnEnable() { ShowTab1(); }
+void ItemPop::OnEnable() {
+  ShowTab1();
+}
 
 void ItemPop::ShowTab1() {
-  Tint(btn_1_sprite, kShownTab);
-  Tint(btn_2_sprite, kOtherTab);
+  kit::Tint(btn_1_sprite, kShownTab);
+  kit::Tint(btn_2_sprite, kOtherTab);
   if (Rect_1) Rect_1->SetActive(true);
   if (Rect_2) Rect_2->SetActive(false);
   refresh_1();
@@ -54,8 +45,8 @@ void ItemPop::item_1_btn() {
 
 void ItemPop::item_2_btn() {
   PlaySound(scene(), "button");
-  Tint(btn_1_sprite, kOtherTab);
-  Tint(btn_2_sprite, kShownTab);
+  kit::Tint(btn_1_sprite, kOtherTab);
+  kit::Tint(btn_2_sprite, kShownTab);
   if (Rect_1) Rect_1->SetActive(false);
   if (Rect_2) Rect_2->SetActive(true);
   refresh_2();
@@ -91,9 +82,9 @@ void ItemPop::Buy(int i) {
 
 void ItemPop::refresh_1() {
   const bool korean = kit::Korean();
-  Write(title_txt, korean ? "전설의유산" : "Heritage");
-  Write(button_1_title_txt, korean ? "하르벤의 유산" : "Diver's Heritage");
-  Write(button_2_title_txt, korean ? "톨므왕의 유산" : "Tolm King's Heritage");
+  kit::Write(title_txt, korean ? "전설의유산" : "Heritage");
+  kit::Write(button_1_title_txt, korean ? "하르벤의 유산" : "Diver's Heritage");
+  kit::Write(button_2_title_txt, korean ? "톨므왕의 유산" : "Tolm King's Heritage");
   for (int i = 0; i < kHeritageItems; ++i)
     if (HeritageItemAt(i).tab == 1) RefreshItem(i, korean);
 }
@@ -107,8 +98,8 @@ void ItemPop::refresh_2() {
 void ItemPop::RefreshItem(int i, bool korean) {
   const HeritageItem& item = HeritageItemAt(i);
   const Slot& slot = slots[static_cast<size_t>(i)];
-  Write(slot.title_txt, korean ? item.title_ko : item.title_en);
-  Write(slot.limit_txt, HeritageConditionText(item, korean));
+  kit::Write(slot.title_txt, korean ? item.title_ko : item.title_en);
+  kit::Write(slot.limit_txt, HeritageConditionText(item, korean));
   if (!slot.price_txt) return;
   if (!(GameVar.*item.flag)) {
     slot.price_txt->text = std::to_string(item.price);
@@ -116,7 +107,7 @@ void ItemPop::RefreshItem(int i, bool korean) {
   }
   slot.price_txt->text = korean ? "구매완료" : "Bought";
   if (GameObject* button = slot.price_txt->gameObject().parent()) {
-    Tint(button->GetComponent<Sprite>(), kOwned);
+    kit::Tint(button->GetComponent<Sprite>(), kOwned);
     if (GameObject* gem = button->FindChild("img")) gem->SetActive(false);
   }
 }

@@ -18,8 +18,8 @@ float MapPop::ArrowY(uint64_t deep_level) {
 }
 
 void MapPop::OnEnable() {
-  if (title_txt) title_txt->text = kit::Pick("나의 최고수심", "My Best depth is");
-  if (susim_txt) susim_txt->text = std::to_string(GameVar.deep_level * 20) + "m";
+  kit::Write(title_txt, kit::Pick("나의 최고수심", "My Best depth is"));
+  kit::Write(susim_txt, std::to_string(GameVar.deep_level * 20) + "m");
   if (arrow_t) arrow_t->localPosition.y = ArrowY(GameVar.deep_level);
 }
 

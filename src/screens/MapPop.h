@@ -11,8 +11,8 @@ class Transform;
 class MapPop : public Component {
  public:
   Text* title_txt = nullptr;
-  Text* susim_txt = nullptr;       // the depth text
-  Transform* arrow_t = nullptr;    // moves down its parent: about -29 at step 1, -467 at step 232
+  Text* susim_txt = nullptr;     // the depth text
+  Transform* arrow_t = nullptr;  // moves down its parent: about -29 at step 1, -467 at step 232
 
   void OnEnable() override;  // title, depth and arrow from deep_level
 

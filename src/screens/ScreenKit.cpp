@@ -16,7 +16,9 @@ namespace tolm {
 
 namespace kit {
 
-bool Korean() { return GameVar.nara == "Korean"; }
+bool Korean() {
+  return GameVar.nara == "Korean";
+}
 
 GameObject& Node(GameObject& parent, std::string name, Vec2 pos, float z) {
   GameObject& node = parent.scene().CreateObject(std::move(name), &parent);
@@ -53,8 +55,7 @@ Text& Label(GameObject& parent, std::string name, std::string text, Vec2 pos, La
   return label;
 }
 
-void Bind(GameObject& button, GameObject* target, std::string op, std::string param,
-          Press press) {
+void Bind(GameObject& button, GameObject* target, std::string op, std::string param, Press press) {
   button.SetTag(tags::kUI);
   if (press == Press::Down) {
     auto& down = button.AddComponent<Buttondownclick>();
@@ -109,17 +110,17 @@ ScreenParts Screen(GameObject& parent, std::string name, Vec2 center, Vec2 size,
   // The dim covers everything above the bottom bar (and far beyond the design area, for wider
   // windows); the bottom-bar tabs stay usable while a screen is open.
   const float bar_top = hud::kBottomBar.center.y + hud::kBottomBar.size.y / 2;
-  Sprite& dim = Image(*parts.root, "dim", "dim", {320, bar_top + 1000}, {3000, 2000},
-                      Color{0, 0, 0, 150});
+  Sprite& dim =
+      Image(*parts.root, "dim", "dim", {320, bar_top + 1000}, {3000, 2000}, Color{0, 0, 0, 150});
   dim.gameObject().SetTag(tags::kUI);
   dim.gameObject().AddComponent<BoxCollider2D>(dim.size);
   parts.panel = &Panel(*parts.root, "panel", "panel", center, size).gameObject();
   parts.title = &Label(*parts.panel, "title_txt", "", {0, size.y / 2 - 42},
                        {.size = 34, .color = kTitleColor, .bold = true, .outline = true});
   if (!close_op.empty())
-    parts.close = &IconButton(*parts.panel, "close", "icon_close",
-                              {size.x / 2 - 40, size.y / 2 - 40}, {64, 64}, close_target,
-                              std::move(close_op));
+    parts.close =
+        &IconButton(*parts.panel, "close", "icon_close", {size.x / 2 - 40, size.y / 2 - 40},
+                    {64, 64}, close_target, std::move(close_op));
   return parts;
 }
 
@@ -128,13 +129,33 @@ void OnLanguageChange(Component& owner, std::function<void()> fn) {
   if (game) game->aChangeLanEvent.Subscribe(owner, std::move(fn));
 }
 
+void OnLanguageChangeWhileShown(Component& owner, std::function<void()> fn) {
+  OnLanguageChange(owner, [&owner, fn = std::move(fn)] {
+    if (owner.gameObject().activeInHierarchy()) fn();
+  });
+}
+
+void Write(Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+void Tint(Sprite* image, Color color) {
+  if (image) image->color = color;
+}
+
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 }  // namespace kit
 
 void LanguageLabel::Start() {
   kit::OnLanguageChange(*this, [this] { Write(); });
 }
 
-void LanguageLabel::OnEnable() { Write(); }
+void LanguageLabel::OnEnable() {
+  Write();
+}
 
 void LanguageLabel::Write() {
   if (auto* text = gameObject().GetComponent<Text>()) text->text = kit::Korean() ? korean : english;

@@ -83,6 +83,13 @@ ScreenParts Screen(GameObject& parent, std::string name, Vec2 center, Vec2 size,
 
 // Calls `fn` whenever the display language changes, for as long as `owner` lives.
 void OnLanguageChange(Component& owner, std::function<void()> fn);
+// The same, only while the owner's object is shown (a screen rewrites itself when shown anyway).
+void OnLanguageChangeWhileShown(Component& owner, std::function<void()> fn);
+
+// Null-safe setters the screens share.
+void Write(Text* text, std::string value);
+void Tint(Sprite* image, Color color);
+void SetShown(GameObject* object, bool shown);
 
 }  // namespace kit
 

@@ -15,18 +15,14 @@
 namespace tolm {
 
 namespace {
-void SetShown(Sprite* image, bool shown) {
-  if (image) image->gameObject().SetActive(shown);
-}
-void Tint(Sprite* image, Color color) {
-  if (image) image->color = color;
-}
-void Write(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
+void ShowButton(Sprite* face, bool shown) {
+  if (face) face->gameObject().SetActive(shown);
 }
 }  // namespace
 
-std::string UpgradePop::TickName(int n) { return "AutoUprade_" + std::to_string(n) + "_start"; }
+std::string UpgradePop::TickName(int n) {
+  return "AutoUprade_" + std::to_string(n) + "_start";
+}
 
 void UpgradePop::Awake() {
   aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
@@ -39,18 +35,16 @@ void UpgradePop::Awake() {
     Answer("AutoUprade_" + row + "_50", [this, n] { AutoUprade(n, 50); });
     Answer("AutoUprade_" + row + "_100", [this, n] { AutoUprade(n, 100); });
   }
-  kit::OnLanguageChange(*this, [this] {
-    if (gameObject().activeInHierarchy()) OnEnable();
-  });
+  kit::OnLanguageChangeWhileShown(*this, [this] { OnEnable(); });
 }
 
 void UpgradePop::OnEnable() {
   CheckUpgradeEnable_All();
   const bool korean = kit::Korean();
-  Write(title_txt, korean ? "능력강화" : "Upgrade");
+  kit::Write(title_txt, korean ? "능력강화" : "Upgrade");
   for (int n = 1; n <= kUpgradeRows; ++n) {
-    Write(rows[n].hit_txt, korean ? "50연타" : "50 hit");
-    Write(rows[n].hit_100_txt, korean ? "100연타" : "100 hit");
+    kit::Write(rows[n].hit_txt, korean ? "50연타" : "50 hit");
+    kit::Write(rows[n].hit_100_txt, korean ? "100연타" : "100 hit");
     Refresh(n, korean);
   }
 }
@@ -121,7 +115,8 @@ void UpgradePop::AutoUprade(int n, int32_t count) {
   if (IsInvoking(tick)) return;
   rows[n].AUTO_ING = true;
   rows[n].index = count;
-  InvokeRepeating(tick, [this, n] { AutoUprade_start(n); }, 0.05f, 0.05f);
+  InvokeRepeating(
+      tick, [this, n] { AutoUprade_start(n); }, 0.05f, 0.05f);
 }
 
 void UpgradePop::AutoUprade_start(int n) {
@@ -133,8 +128,8 @@ void UpgradePop::AutoUprade_start(int n) {
 }
 
 void UpgradePop::End_AutoUprade(int n) {
-  SetShown(rows[n].upgrade_btn_img, true);
-  SetShown(rows[n].upgrade_btn_50_img, true);
+  ShowButton(rows[n].upgrade_btn_img, true);
+  ShowButton(rows[n].upgrade_btn_50_img, true);
   CheckUpgradeEnable_All();
   rows[n].index = 0;
   rows[n].AUTO_ING = false;
@@ -142,16 +137,16 @@ void UpgradePop::End_AutoUprade(int n) {
 }
 
 void UpgradePop::ShowButtons(int n, bool single_and_50, bool x100) {
-  SetShown(rows[n].upgrade_btn_img, single_and_50);
-  SetShown(rows[n].upgrade_btn_50_img, single_and_50);
-  SetShown(rows[n].upgrade_btn_100_img, x100);
+  ShowButton(rows[n].upgrade_btn_img, single_and_50);
+  ShowButton(rows[n].upgrade_btn_50_img, single_and_50);
+  ShowButton(rows[n].upgrade_btn_100_img, x100);
 }
 
 void UpgradePop::CheckUpgradeEnable(int n) {
   const Color color = UpgradeRowOf(n).affordable() ? kit::kAffordable : kit::kUnaffordable;
-  Tint(rows[n].upgrade_btn_img, color);
-  Tint(rows[n].upgrade_btn_50_img, color);
-  Tint(rows[n].upgrade_btn_100_img, color);
+  kit::Tint(rows[n].upgrade_btn_img, color);
+  kit::Tint(rows[n].upgrade_btn_50_img, color);
+  kit::Tint(rows[n].upgrade_btn_100_img, color);
 }
 
 void UpgradePop::CheckUpgradeEnable_All() {
@@ -162,10 +157,10 @@ void UpgradePop::Refresh(int n, bool korean) {
   const UpgradeRow& rule = UpgradeRowOf(n);
   Row& row = rows[n];
   row.price = rule.price();
-  Write(row.lv_txt, (korean ? rule.label_ko : rule.label_en) + std::to_string(rule.level()));
-  Write(row.explain_txt, rule.explanation(korean));
-  Write(row.value_txt, rule.value(korean));
-  Write(row.price_txt, FormatThousands(row.price));
+  kit::Write(row.lv_txt, (korean ? rule.label_ko : rule.label_en) + std::to_string(rule.level()));
+  kit::Write(row.explain_txt, rule.explanation(korean));
+  kit::Write(row.value_txt, rule.value(korean));
+  kit::Write(row.price_txt, FormatThousands(row.price));
 }
 
 }  // namespace tolm

@@ -30,7 +30,7 @@ class UpgradePop : public Component {
     Text* price_txt = nullptr;
     Text* hit_txt = nullptr;      // the x50 label
     Text* hit_100_txt = nullptr;  // the x100 label
-    uint64_t price = 0;       // cached by the row's refresh; what a purchase compares and takes
+    uint64_t price = 0;           // cached by the row's refresh; what a purchase compares and takes
     bool AUTO_ING = false;
     int32_t index = 0;  // ticks left in an automatic run
   };

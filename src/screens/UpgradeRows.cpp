@@ -11,9 +11,13 @@ namespace tolm {
 namespace {
 
 using std::to_string;
-GameVarRecord& G() { return GameVar; }
+GameVarRecord& G() {
+  return GameVar;
+}
 
-std::string Pick(bool korean, std::string ko, std::string en) { return korean ? ko : en; }
+std::string Pick(bool korean, std::string ko, std::string en) {
+  return korean ? ko : en;
+}
 
 // Row 6: the rope needs a bigger boat at 49, 99 and 149 (boat kinds 3, 5 and 7).
 int RopeCap() {
@@ -49,13 +53,14 @@ const std::array<UpgradeRow, kUpgradeRows> kRows = {{
        const std::string n = to_string(G().get_jaksal_power());
        return Pick(ko, "파워:" + n, "power:" + n);
      }},
-    {2, Currency::Money, true, HudRefresh::Stock, "jaksal_mess_lv_txt",
-     "jaksal_mess_explain_txt", "jaksal_mess_txt", "jaksal_mess_price_txt", "icon_harpoon",
-     "작살용량 Lv.", "Harpoon capacity Lv.", [] { return G().jaksal_mess_level; },
-     [] { ++G().jaksal_mess_level; }, [] { return G().getUpgradePrice_2(); },
-     [] { return G().CheckUpgrade_2_Enable(); }, [] { return 0; },
+    {2, Currency::Money, true, HudRefresh::Stock, "jaksal_mess_lv_txt", "jaksal_mess_explain_txt",
+     "jaksal_mess_txt", "jaksal_mess_price_txt", "icon_harpoon", "작살용량 Lv.",
+     "Harpoon capacity Lv.", [] { return G().jaksal_mess_level; }, [] { ++G().jaksal_mess_level; },
+     [] { return G().getUpgradePrice_2(); }, [] { return G().CheckUpgrade_2_Enable(); },
+     [] { return 0; },
      [](bool ko) {
-       return Pick(ko, "작살을 보관할수 있는 최대양", "Maximum amount of harpoons that can be stored");
+       return Pick(ko, "작살을 보관할수 있는 최대양",
+                   "Maximum amount of harpoons that can be stored");
      },
      [](bool ko) {
        const std::string n = to_string(G().get_jaksal_mess());
@@ -63,9 +68,9 @@ const std::array<UpgradeRow, kUpgradeRows> kRows = {{
      }},
     {3, Currency::Money, true, HudRefresh::None, "jaksal_up_lv_txt", "jaksal_up_explain_txt",
      "jaksal_up_txt", "jaksal_up_price_txt", "icon_refresh", "작살생산력 Lv.",
-     "Harpoon productivity Lv.", [] { return G().jaksal_up_level; },
-     [] { ++G().jaksal_up_level; }, [] { return G().getUpgradePrice_3(); },
-     [] { return G().CheckUpgrade_3_Enable(); }, [] { return 0; },
+     "Harpoon productivity Lv.", [] { return G().jaksal_up_level; }, [] { ++G().jaksal_up_level; },
+     [] { return G().getUpgradePrice_3(); }, [] { return G().CheckUpgrade_3_Enable(); },
+     [] { return 0; },
      [](bool ko) {
        return Pick(ko, "초당 자동으로 생산되는 작살의 양",
                    "Amount of harpoons produced automatically per second");
@@ -77,9 +82,8 @@ const std::array<UpgradeRow, kUpgradeRows> kRows = {{
     {4, Currency::Gems, false, HudRefresh::None, "jaksal_cooltime_lv_txt",
      "jaksal_cooltime_explain_txt", "jaksal_cooltime_txt", "jaksal_cooltime_price_txt",
      "icon_gold_fever", "작살딜레이 Lv.", "Harpoon Delay Lv.",
-     [] { return static_cast<uint64_t>(G().jaksal_cool_level); },
-     [] { ++G().jaksal_cool_level; }, [] { return G().getUpgradePrice_4(); },
-     [] { return G().CheckUpgrade_4_Enable(); },
+     [] { return static_cast<uint64_t>(G().jaksal_cool_level); }, [] { ++G().jaksal_cool_level; },
+     [] { return G().getUpgradePrice_4(); }, [] { return G().CheckUpgrade_4_Enable(); },
      [] { return G().jaksal_cool_level >= 21 ? 14 : 0; },
      [](bool ko) {
        return Pick(ko, "물고기를 잡으면 잠깐 딜레이가 걸린다",
@@ -95,7 +99,8 @@ const std::array<UpgradeRow, kUpgradeRows> kRows = {{
      [] { return G().CheckUpgrade_5_Enable(); },
      [] {
        const auto& g = G();
-       return g.o2_sort_level <= 5 && g.o2_level >= g.o2_sort_level * GameVarRecord::upgrade_limit_o2
+       return g.o2_sort_level <= 5 &&
+                      g.o2_level >= g.o2_sort_level * GameVarRecord::upgrade_limit_o2
                   ? 15
                   : 0;
      },
@@ -107,28 +112,29 @@ const std::array<UpgradeRow, kUpgradeRows> kRows = {{
        const std::string n = FormatGeneral(G().get_o2());
        return Pick(ko, "용량:" + n + "cc", "Capacity:" + n + "cc");
      }},
-    {6, Currency::Money, true, HudRefresh::None, "line_lv_txt", "line_explain_txt",
-     "line_txt", "line_price_txt", "icon_dive", "잠수끈길이 Lv.", "Diving Rope Length Lv.",
+    {6, Currency::Money, true, HudRefresh::None, "line_lv_txt", "line_explain_txt", "line_txt",
+     "line_price_txt", "icon_dive", "잠수끈길이 Lv.", "Diving Rope Length Lv.",
      [] { return G().line_level; }, [] { ++G().line_level; },
      [] { return G().getUpgradePrice_6(); }, [] { return G().CheckUpgrade_6_Enable(); }, RopeCap,
      [](bool ko) {
-       return Pick(ko, "길수록 더 깊은 수심으로 갈수 있다", "The longer Rope,the deeper you can go");
+       return Pick(ko, "길수록 더 깊은 수심으로 갈수 있다",
+                   "The longer Rope,the deeper you can go");
      },
      [](bool ko) {
        const std::string n = to_string(G().get_line());
        return Pick(ko, "길이:" + n + "m", "Length:" + n + "m");
      }},
     {7, Currency::Money, true, HudRefresh::None, "cri_rate_lv_txt", "cri_rate_explain_txt",
-     "cri_rate_txt", "cri_rate_price_txt", "icon_upgrade", "치명타확률 Lv.",
-     "Critical Chance Lv.", [] { return G().cri_rate_level; }, [] { ++G().cri_rate_level; },
+     "cri_rate_txt", "cri_rate_price_txt", "icon_upgrade", "치명타확률 Lv.", "Critical Chance Lv.",
+     [] { return G().cri_rate_level; }, [] { ++G().cri_rate_level; },
      [] { return G().getUpgradePrice_7(); }, [] { return G().CheckUpgrade_7_Enable(); },
      [] { return G().cri_rate_level >= 41 ? 14 : 0; },
      [](bool ko) {
        return Pick(ko, "치명타 데미지가 들어갈 확률", "Chance to inflict critical damage");
      },
      [](bool) { return FormatGeneral(G().get_critical_rate()) + "%"; }},
-    {8, Currency::Gems, false, HudRefresh::None, "cri_p_lv_txt", "cri_p_explain_txt",
-     "cri_p_txt", "cri_p_price_txt", "icon_gold_fever", "치명타파워 Lv.", "Critical power Lv.",
+    {8, Currency::Gems, false, HudRefresh::None, "cri_p_lv_txt", "cri_p_explain_txt", "cri_p_txt",
+     "cri_p_price_txt", "icon_gold_fever", "치명타파워 Lv.", "Critical power Lv.",
      [] { return G().cri_p_level; }, [] { ++G().cri_p_level; },
      [] { return G().getUpgradePrice_8(); }, [] { return G().CheckUpgrade_8_Enable(); },
      [] { return G().cri_p_level >= 40 ? 14 : 0; },
@@ -138,10 +144,9 @@ const std::array<UpgradeRow, kUpgradeRows> kRows = {{
        return Pick(ko, "현재: 작살파워x" + n + "배", "Harpoon power x" + n);
      }},
     {9, Currency::Money, true, HudRefresh::Storage, "sheep_lv_txt", "sheep_explain_txt",
-     "sheep_txt", "sheep_price_txt", "icon_boat", "배 적재용량 Lv.",
-     "Sheep storage capacity Lv.", [] { return G().sheep_capa_level; },
-     [] { ++G().sheep_capa_level; }, [] { return G().getUpgradePrice_9(); },
-     [] { return G().CheckUpgrade_9_Enable(); },
+     "sheep_txt", "sheep_price_txt", "icon_boat", "배 적재용량 Lv.", "Sheep storage capacity Lv.",
+     [] { return G().sheep_capa_level; }, [] { ++G().sheep_capa_level; },
+     [] { return G().getUpgradePrice_9(); }, [] { return G().CheckUpgrade_9_Enable(); },
      [] {
        const auto& g = G();
        return g.sheep_sort <= 8 &&
@@ -162,7 +167,9 @@ const std::array<UpgradeRow, kUpgradeRows> kRows = {{
      [] { ++G().giftbox_rate_level; }, [] { return G().getUpgradePrice_10(); },
      [] { return G().CheckUpgrade_10_Enable(); },
      [] { return G().giftbox_rate_level >= 40 ? 14 : 0; },
-     [](bool ko) { return Pick(ko, "보석과 돈이들어있는 보물상자", "GiftBox with Gems and money"); },
+     [](bool ko) {
+       return Pick(ko, "보석과 돈이들어있는 보물상자", "GiftBox with Gems and money");
+     },
      [](bool) { return FormatGeneral(G().get_giftbox_rate()) + "%"; }},
 }};
 

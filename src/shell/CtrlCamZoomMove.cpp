@@ -38,7 +38,9 @@ void CtrlCamZoomMove::ZoomToMin() {
   boolmax = false;
 }
 
-void CtrlCamZoomMove::ZoomToMax() { boolmax = true; }
+void CtrlCamZoomMove::ZoomToMax() {
+  boolmax = true;
+}
 
 void CtrlCamZoomMove::ZoomToWideMax() {
   valueMax = 1.4f;

@@ -6,7 +6,9 @@
 
 namespace tolm {
 
-void PinchZoom::Start() { Take(); }
+void PinchZoom::Start() {
+  Take();
+}
 
 // The dive controller may ask before this component's first frame.
 void PinchZoom::Take() {

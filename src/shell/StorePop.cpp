@@ -40,10 +40,6 @@ constexpr std::array<ExchangeBand, 22> kBands = {{
     {210, {200'000'000, 2'400'000'000, 28'000'000'000}},
 }};
 
-void Write(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 }  // namespace
 
 std::array<uint64_t, 3> ExchangeRewards(uint64_t deep_level) {
@@ -59,12 +55,12 @@ void StorePop::Awake() {
   Answer("inapp_3_1", [this] { inapp_3_1(); });
   Answer("inapp_3_2", [this] { inapp_3_2(); });
   Answer("inapp_3_3", [this] { inapp_3_3(); });
-  kit::OnLanguageChange(*this, [this] {
-    if (gameObject().activeInHierarchy()) Refresh();
-  });
+  kit::OnLanguageChangeWhileShown(*this, [this] { Refresh(); });
 }
 
-void StorePop::OnEnable() { Refresh(); }
+void StorePop::OnEnable() {
+  Refresh();
+}
 
 void StorePop::GetDeepPer() {
   const auto reward = ExchangeRewards(GameVar.deep_level);
@@ -76,22 +72,28 @@ void StorePop::GetDeepPer() {
 void StorePop::Refresh() {
   GetDeepPer();
   const bool korean = kit::Korean();
-  Write(title_1_txt, korean ? "상점" : "Store");
-  Write(title_3_1_txt, korean ? "돈구입" : "Coin");
-  Write(title_3_2_txt, korean ? "수심이 깊어질수록 더 많은 돈으로 교환할수 있습니다"
-                              : "The deeper the water, the more money you can exchange");
+  kit::Write(title_1_txt, korean ? "상점" : "Store");
+  kit::Write(title_3_1_txt, korean ? "돈구입" : "Coin");
+  kit::Write(title_3_2_txt, korean ? "수심이 깊어질수록 더 많은 돈으로 교환할수 있습니다"
+                                   : "The deeper the water, the more money you can exchange");
   const uint64_t rewards[3] = {reward_3_1, reward_3_2, reward_3_3};
   const int32_t prices[3] = {price_bosuk_3_1, price_bosuk_3_2, price_bosuk_3_3};
   for (size_t k = 0; k < 3; ++k) {
-    Write(con_3_txt[k],
-          korean ? GameVarRecord::ToStringKR(rewards[k]) : FormatThousands(rewards[k]));
-    Write(price_txt[k], FormatThousands(prices[k]));
+    kit::Write(con_3_txt[k],
+               korean ? GameVarRecord::ToStringKR(rewards[k]) : FormatThousands(rewards[k]));
+    kit::Write(price_txt[k], FormatThousands(prices[k]));
   }
 }
 
-void StorePop::inapp_3_1() { Exchange(price_bosuk_3_1, reward_3_1); }
-void StorePop::inapp_3_2() { Exchange(price_bosuk_3_2, reward_3_2); }
-void StorePop::inapp_3_3() { Exchange(price_bosuk_3_3, reward_3_3); }
+void StorePop::inapp_3_1() {
+  Exchange(price_bosuk_3_1, reward_3_1);
+}
+void StorePop::inapp_3_2() {
+  Exchange(price_bosuk_3_2, reward_3_2);
+}
+void StorePop::inapp_3_3() {
+  Exchange(price_bosuk_3_3, reward_3_3);
+}
 
 void StorePop::Exchange(int32_t gems, uint64_t money) {
   if (GameVar.bosuk < gems) {

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "play/TouchManager.h"
 #include "screens/MissionRules.h"
+#include "screens/ScreenKit.h"
 #include "shell/PinchZoom.h"
 #include "shell/SoundManager.h"
 #include "state/GameVar.h"
@@ -16,10 +17,10 @@ namespace tolm {
 
 namespace {
 
-bool Shown(const GameObject* object) { return object && object->activeSelf(); }
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
+bool Shown(const GameObject* object) {
+  return object && object->activeSelf();
 }
+using kit::SetShown;
 
 constexpr std::array<const char*, 5> kBottomKeys = {"info", "upgrade", "dogu", "item", "store"};
 constexpr size_t kStoreTab = 4;
@@ -56,11 +57,14 @@ void UIManager::Start() {
   aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
   aBGManager = scene().FindComponentWithTag<BGManager>(tags::kBGManager);
   aFishManager = scene().FindComponentWithTag<FishManager>(tags::kFishManager);
-  if (!MomentMessagePopObj && aTouchManager) MomentMessagePopObj = aTouchManager->MomentMessagePopObj;
+  if (!MomentMessagePopObj && aTouchManager)
+    MomentMessagePopObj = aTouchManager->MomentMessagePopObj;
   if (!IsInvoking("check_mission_isreward"))
-    InvokeRepeating("check_mission_isreward", [this] { check_mission_isreward(); }, 2, 10);
+    InvokeRepeating(
+        "check_mission_isreward", [this] { check_mission_isreward(); }, 2, 10);
   if (!IsInvoking("check_upgrade_enable"))
-    InvokeRepeating("check_upgrade_enable", [this] { check_upgrade_enable(); }, 2, 10);
+    InvokeRepeating(
+        "check_upgrade_enable", [this] { check_upgrade_enable(); }, 2, 10);
   if (GameVar.FREE_BOSUK_COUNING) StartFreeBosukCount();
 }
 
@@ -108,7 +112,9 @@ void UIManager::CloseScreen(GameObject* screen) {
   SetShown(screen, false);
 }
 
-void UIManager::SetBanner(bool shown) { SetShown(BannerZon, shown); }
+void UIManager::SetBanner(bool shown) {
+  SetShown(BannerZon, shown);
+}
 
 void UIManager::mission() {
   if (OpenTopScreen(MissionPop)) SetBanner(true);
@@ -121,12 +127,24 @@ void UIManager::x_mission() {
   SetBanner(false);
 }
 
-void UIManager::map() { OpenTopScreen(MapPop); }
-void UIManager::x_map() { CloseScreen(MapPop); }
-void UIManager::select_deep() { OpenTopScreen(SelectDeepPop); }
-void UIManager::x_select_deep() { CloseScreen(SelectDeepPop); }
-void UIManager::env() { OpenTopScreen(EnvPop); }
-void UIManager::x_env() { CloseScreen(EnvPop); }
+void UIManager::map() {
+  OpenTopScreen(MapPop);
+}
+void UIManager::x_map() {
+  CloseScreen(MapPop);
+}
+void UIManager::select_deep() {
+  OpenTopScreen(SelectDeepPop);
+}
+void UIManager::x_select_deep() {
+  CloseScreen(SelectDeepPop);
+}
+void UIManager::env() {
+  OpenTopScreen(EnvPop);
+}
+void UIManager::x_env() {
+  CloseScreen(EnvPop);
+}
 
 void UIManager::jaehwa_plus() {
   if (OpenTopScreen(StorePop)) SetBanner(true);
@@ -142,7 +160,9 @@ void UIManager::cupon() {
   SetShown(CuponPop, true);
 }
 
-void UIManager::x_cupon() { CloseScreen(CuponPop); }
+void UIManager::x_cupon() {
+  CloseScreen(CuponPop);
+}
 
 void UIManager::OpenGiftBox() {
   PlaySound(scene(), "gift_open");
@@ -176,8 +196,12 @@ void UIManager::zoom_out() {
   if (aPinchZoom) aPinchZoom->Zoom_out();
 }
 
-void UIManager::Alert(const std::string& s) { ShowMessage("not_money", s); }
-void UIManager::AlertSuccess(const std::string& s) { ShowMessage("clear", s); }
+void UIManager::Alert(const std::string& s) {
+  ShowMessage("not_money", s);
+}
+void UIManager::AlertSuccess(const std::string& s) {
+  ShowMessage("clear", s);
+}
 
 void UIManager::ShowMessage(const char* sound, const std::string& s) {
   PlaySound(scene(), sound);

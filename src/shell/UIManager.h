@@ -72,29 +72,29 @@ class UIManager : public Component {
   void x_env();
   void jaehwa_plus();    // the exchange screen, with BannerZon
   void x_jaehwa_plus();  // hides the exchange screen and BannerZon
-  void Rank();    // the ranking screen (opening steps with the ranking)
+  void Rank();           // the ranking screen (opening steps with the ranking)
   void x_Rank();
   void cupon();  // the coupon popup, without the open-screen test
   void x_cupon();
   void FreeBosuk();     // the free-gem offer, unless its countdown runs
   void FreeBosuk_x();   // closes the offer
   void FreeBosuk_ok();  // asks for the rewarded video of the free gems
-  void OpenGiftBox();  // sound "gift_open", shows the gift-box reward popup
+  void OpenGiftBox();   // sound "gift_open", shows the gift-box reward popup
   // Opens (true) or closes the item panel and switches the toggle's look; nothing at the surface.
   void item_show(bool s);
-  void item_show_btn_orizin();  // the toggle's open look, the panel untouched
-  bool isItemBtnOpen() const;   // the toggle shows its open look
-  void zoom_in();   // the wide camera view
-  void zoom_out();  // the normal camera view
+  void item_show_btn_orizin();              // the toggle's open look, the panel untouched
+  bool isItemBtnOpen() const;               // the toggle shows its open look
+  void zoom_in();                           // the wide camera view
+  void zoom_out();                          // the normal camera view
   void Alert(const std::string& s);         // failure message: sound "not_money", then s
   void AlertSuccess(const std::string& s);  // success message: sound "clear", then s
-  void check_mission_isreward();  // the mission badge: shown while a mission can be claimed
-  void check_upgrade_enable();    // the upgrade badge, unless the upgrade screen is shown
-  void StartFreeBosukCount();  // starts or resumes the free-gem countdown
-  void free_bosuk_timer();     // one second of the countdown
-  void GetFreeGem();           // pays the free gems and starts the countdown
-  void Btn_Cupon();            // checks the typed coupon
-  std::string GetTodayCode() const;                 // the day's coupon code
+  void check_mission_isreward();     // the mission badge: shown while a mission can be claimed
+  void check_upgrade_enable();       // the upgrade badge, unless the upgrade screen is shown
+  void StartFreeBosukCount();        // starts or resumes the free-gem countdown
+  void free_bosuk_timer();           // one second of the countdown
+  void GetFreeGem();                 // pays the free gems and starts the countdown
+  void Btn_Cupon();                  // checks the typed coupon
+  std::string GetTodayCode() const;  // the day's coupon code
   std::string GetChar(const std::string& c) const;  // one digit of the code as its character
   void Report();                                    // sends the six records to the leaderboards
   void ReportScore() {}                             // does nothing

@@ -13,7 +13,9 @@ namespace tolm::test {
 namespace {
 
 const std::string kSelect = "Screens/SelectDeepPop/panel";
-std::string Option(uint64_t step) { return kSelect + "/option_" + std::to_string(step); }
+std::string Option(uint64_t step) {
+  return kSelect + "/option_" + std::to_string(step);
+}
 
 TEST(DepthSelect, OnlyReachedOptionsAreYellowAndTheOthersIgnorePresses) {
   ScreenFixture f;

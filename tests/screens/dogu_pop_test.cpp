@@ -9,8 +9,12 @@
 namespace tolm::test {
 namespace {
 
-std::string Line(int n) { return "Screens/DoguPop/panel/dogu_" + std::to_string(n); }
-std::string Buy(int n) { return Line(n) + "/upgrade_btn_" + std::to_string(n); }
+std::string Line(int n) {
+  return "Screens/DoguPop/panel/dogu_" + std::to_string(n);
+}
+std::string Buy(int n) {
+  return Line(n) + "/upgrade_btn_" + std::to_string(n);
+}
 std::string Text(ScreenFixture& f, int n, const char* what) {
   return f.TextOf(Line(n) + "/dogu_" + std::to_string(n) + "_" + what);
 }

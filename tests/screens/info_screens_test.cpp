@@ -14,8 +14,9 @@ const std::string kIncome = "Screens/InfoPop/panel/income/";
 TEST(InfoSheet, WithoutItemsTheRedMarkersAreEmpty) {
   ScreenFixture f;
   f.Press("HUD/bottom/info");
-  EXPECT_EQ(f.TextOf(kStats + "jaksal_p_txt"),
-            "<color=#FFFFFF>Harpoon power: </color><color=#F2FF00>1</color><color=#FF0000></color>");
+  EXPECT_EQ(
+      f.TextOf(kStats + "jaksal_p_txt"),
+      "<color=#FFFFFF>Harpoon power: </color><color=#F2FF00>1</color><color=#FF0000></color>");
   EXPECT_EQ(f.TextOf(kStats + "jaksal_mess_txt"),
             "<color=#FFFFFF>Harpoon capacity: </color><color=#F2FF00>100</color><color=#FF0000>"
             "</color>");

@@ -12,7 +12,9 @@ const std::string kPanel = "Screens/ItemPop/panel";
 std::string Item(int page, const char* key) {
   return kPanel + "/Rect_" + std::to_string(page) + "/" + key;
 }
-std::string Buy(int page, const char* key) { return Item(page, key) + "/btn_" + key; }
+std::string Buy(int page, const char* key) {
+  return Item(page, key) + "/btn_" + key;
+}
 
 class HeritageScreen : public ::testing::Test {
  protected:

@@ -13,10 +13,18 @@
 namespace tolm::test {
 namespace {
 
-std::string Row(int n) { return "Screens/UpgradePop/panel/rows/content/row_" + std::to_string(n); }
-std::string Single(int n) { return Row(n) + "/upgrade_btn_" + std::to_string(n); }
-std::string X50(int n) { return Single(n) + "_50"; }
-std::string X100(int n) { return Single(n) + "_100"; }
+std::string Row(int n) {
+  return "Screens/UpgradePop/panel/rows/content/row_" + std::to_string(n);
+}
+std::string Single(int n) {
+  return Row(n) + "/upgrade_btn_" + std::to_string(n);
+}
+std::string X50(int n) {
+  return Single(n) + "_50";
+}
+std::string X100(int n) {
+  return Single(n) + "_100";
+}
 
 class UpgradeScreen : public ::testing::Test {
  protected:
@@ -175,26 +183,36 @@ TEST_F(UpgradeScreen, RowTextsInBothLanguages) {
     const char* ko[3];
   };
   const Expect rows[] = {
-      {1, {"Harpoon power Lv.1", "Harpoon consumption:1", "power:1"},
+      {1,
+       {"Harpoon power Lv.1", "Harpoon consumption:1", "power:1"},
        {"작살파워 Lv.1", "작살소모:1개", "파워:1"}},
-      {2, {"Harpoon capacity Lv.1", "Maximum amount of harpoons that can be stored", "Capacity:100"},
+      {2,
+       {"Harpoon capacity Lv.1", "Maximum amount of harpoons that can be stored", "Capacity:100"},
        {"작살용량 Lv.1", "작살을 보관할수 있는 최대양", "용량:100개"}},
-      {3, {"Harpoon productivity Lv.1", "Amount of harpoons produced automatically per second", "1"},
+      {3,
+       {"Harpoon productivity Lv.1", "Amount of harpoons produced automatically per second", "1"},
        {"작살생산력 Lv.1", "초당 자동으로 생산되는 작살의 양", "1개"}},
-      {4, {"Harpoon Delay Lv.1", "There is a short delay when you catch a fish", "0.67sec"},
+      {4,
+       {"Harpoon Delay Lv.1", "There is a short delay when you catch a fish", "0.67sec"},
        {"작살딜레이 Lv.1", "물고기를 잡으면 잠깐 딜레이가 걸린다", "0.67초"}},
-      {5, {"Oxygen tank capacity Lv.1", "The more upgrade, the longer you can stay in water",
-           "Capacity:27cc"},
+      {5,
+       {"Oxygen tank capacity Lv.1", "The more upgrade, the longer you can stay in water",
+        "Capacity:27cc"},
        {"산소통용량 Lv.1", "강화할수록 물속에 오래 머물수 있다", "용량:27cc"}},
-      {6, {"Diving Rope Length Lv.1", "The longer Rope,the deeper you can go", "Length:100m"},
+      {6,
+       {"Diving Rope Length Lv.1", "The longer Rope,the deeper you can go", "Length:100m"},
        {"잠수끈길이 Lv.1", "길수록 더 깊은 수심으로 갈수 있다", "길이:100m"}},
-      {7, {"Critical Chance Lv.1", "Chance to inflict critical damage", "1%"},
+      {7,
+       {"Critical Chance Lv.1", "Chance to inflict critical damage", "1%"},
        {"치명타확률 Lv.1", "치명타 데미지가 들어갈 확률", "1%"}},
-      {8, {"Critical power Lv.1", "Critical Damage Power", "Harpoon power x1.1"},
+      {8,
+       {"Critical power Lv.1", "Critical Damage Power", "Harpoon power x1.1"},
        {"치명타파워 Lv.1", "치명타 데미지 파워", "현재: 작살파워x1.1배"}},
-      {9, {"Sheep storage capacity Lv.1", "Capacity to load caught fish", "Capacity: 100"},
+      {9,
+       {"Sheep storage capacity Lv.1", "Capacity to load caught fish", "Capacity: 100"},
        {"배 적재용량 Lv.1", "포획한물고기를 적재할수있는 용량", "용량: 100마리"}},
-      {10, {"GiftBox Appear Chance Lv.1", "GiftBox with Gems and money", "2.1%"},
+      {10,
+       {"GiftBox Appear Chance Lv.1", "GiftBox with Gems and money", "2.1%"},
        {"보물상자 출현확률 Lv.1", "보석과 돈이들어있는 보물상자", "2.1%"}},
   };
   Open();

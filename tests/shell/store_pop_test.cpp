@@ -62,7 +62,8 @@ TEST(Exchange, TextsInBothLanguages) {
   f.Press("HUD/top/plus");
   EXPECT_EQ(f.TextOf(kPanel + "title_txt"), "상점");
   EXPECT_EQ(f.TextOf(kPanel + "title_3_1_txt"), "돈구입");
-  EXPECT_EQ(f.TextOf(kPanel + "title_3_2_txt"), "수심이 깊어질수록 더 많은 돈으로 교환할수 있습니다");
+  EXPECT_EQ(f.TextOf(kPanel + "title_3_2_txt"),
+            "수심이 깊어질수록 더 많은 돈으로 교환할수 있습니다");
   EXPECT_EQ(f.TextOf(kPanel + "offer_2/con_3_2_txt"), GameVarRecord::ToStringKR(2'800'000));
   EXPECT_EQ(f.TextOf(kPanel + "offer_3/inapp_3_3/price_11_txt"), "1,000");
   f.Press(kPanel + "close");

@@ -20,9 +20,9 @@ class HudManager : public ::testing::Test {
 };
 
 TEST_F(HudManager, EveryOneOfTheTwelveScreensCountsAsOpen) {
-  GameObject* twelve[] = {ui.InfoPop,  ui.UpgradePop,       ui.DoguPop, ui.ItemPop,
-                          ui.StorePop, ui.MissionPop,       ui.EnvPop,  ui.GiftBoxRewardPop,
-                          ui.RankPop,  ui.MapPop,           ui.FreeBosukPop, ui.SelectDeepPop};
+  GameObject* twelve[] = {ui.InfoPop,  ui.UpgradePop, ui.DoguPop,      ui.ItemPop,
+                          ui.StorePop, ui.MissionPop, ui.EnvPop,       ui.GiftBoxRewardPop,
+                          ui.RankPop,  ui.MapPop,     ui.FreeBosukPop, ui.SelectDeepPop};
   EXPECT_FALSE(ui.isPopup());
   for (GameObject* screen : twelve) {
     ASSERT_NE(screen, nullptr);
@@ -73,8 +73,8 @@ TEST_F(HudManager, TopButtonsAreSilentWhileAScreenIsOpen) {
   ui.env();
   ASSERT_TRUE(ui.EnvPop->activeSelf());
   const int sounds = f.Sounds("button");
-  for (const char* button : {"HUD/top/mission", "HUD/top/map", "HUD/top/rank", "HUD/top/settings",
-                             "HUD/top/plus"})
+  for (const char* button :
+       {"HUD/top/mission", "HUD/top/map", "HUD/top/rank", "HUD/top/settings", "HUD/top/plus"})
     f.Press(button);
   ui.select_deep();
   EXPECT_EQ(f.Sounds("button"), sounds);
