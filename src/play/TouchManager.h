@@ -25,6 +25,7 @@ class Text;
 class Transform;
 class UIManager;
 class char_img;
+struct AlertText;
 
 class TouchManager : public Component {
  public:
@@ -112,6 +113,7 @@ class TouchManager : public Component {
   int32_t get_time_5() const { return time[5]; }
 
  private:
+  void ShowCoded(const char* sound, const AlertText* entry);  // entry null: no text
   void RestartMessagePopup();
   void ShowMessageText(const std::string& text);
   void ShowStockText();

@@ -10,14 +10,14 @@
 
 namespace tolm {
 
-namespace {
-
 struct AlertText {
   int code;
   const char* english;  // nullptr: the code re-shows the popup with the text it had
   const char* korean;
   uint64_t boat_kind = 0;  // not 0: the text names the boat a longer rope needs
 };
+
+namespace {
 
 constexpr AlertText kRefusals[] = {
     {1, "You can't move while using Fever", "피버사용중에는 이동할수 없습니다"},
@@ -103,19 +103,15 @@ void TouchManager::ShowMessageText(const std::string& text) {
   if (MomentMessagePopObj) MomentMessagePopObj->SendMessage("SetText", text);
 }
 
-void TouchManager::Alert(int code) {
-  PlaySound(scene(), "cri");
+void TouchManager::ShowCoded(const char* sound, const AlertText* entry) {
+  PlaySound(scene(), sound);
   RestartMessagePopup();
   std::string text;
-  if (TextOf(FindCode(kRefusals, code), text)) ShowMessageText(text);
+  if (TextOf(entry, text)) ShowMessageText(text);
 }
 
-void TouchManager::AlertSuccess(int code) {
-  PlaySound(scene(), "clear");
-  RestartMessagePopup();
-  std::string text;
-  if (TextOf(FindCode(kSuccesses, code), text)) ShowMessageText(text);
-}
+void TouchManager::Alert(int code) { ShowCoded("cri", FindCode(kRefusals, code)); }
+void TouchManager::AlertSuccess(int code) { ShowCoded("clear", FindCode(kSuccesses, code)); }
 
 void TouchManager::AlertNoSound(int code) {
   // A silent message never interrupts one that is being shown.

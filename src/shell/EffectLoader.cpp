@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "shell/PersistentInstance.h"
 
 namespace tolm {
 
@@ -17,20 +18,7 @@ std::string_view LastPart(std::string_view path) {
 }  // namespace
 
 EffectLoader* EffectLoader::GetInstance(Scene& scene) {
-  EffectLoader* found = g_instance.get();
-  if (found && &found->scene() != &scene) found = nullptr;
-  if (!found)
-    scene.ForEachObject([&](GameObject& o) {
-      if (!found) found = o.GetComponent<EffectLoader>();
-    });
-  if (!found)
-    if (GameObject* made = scene.Instantiate(kTemplate)) found = made->GetComponent<EffectLoader>();
-  if (!found) {
-    LogError("EffectLoader Instance Failed");
-    return nullptr;
-  }
-  g_instance = found;
-  return found;
+  return FindOrMakeInstance(scene, g_instance, kTemplate, "EffectLoader Instance Failed");
 }
 
 void EffectLoader::Awake() { scene().DontDestroyOnLoad(&gameObject()); }

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "shell/PersistentInstance.h"
 #include "shell/SoundAutoDestruct.h"
 #include "state/GameVar.h"
 
@@ -38,20 +39,7 @@ AudioSource* VoiceOf(GameObject* object) {
 SoundManager::SoundManager() = default;
 
 SoundManager* SoundManager::GetInstance(Scene& scene) {
-  SoundManager* found = g_instance.get();
-  if (found && &found->scene() != &scene) found = nullptr;
-  if (!found)
-    scene.ForEachObject([&](GameObject& o) {
-      if (!found) found = o.GetComponent<SoundManager>();
-    });
-  if (!found)
-    if (GameObject* made = scene.Instantiate(kTemplate)) found = made->GetComponent<SoundManager>();
-  if (!found) {
-    LogError("SoundManager Instance Failed");
-    return nullptr;
-  }
-  g_instance = found;
-  return found;
+  return FindOrMakeInstance(scene, g_instance, kTemplate, "SoundManager Instance Failed");
 }
 
 void SoundManager::Awake() { scene().DontDestroyOnLoad(&gameObject()); }

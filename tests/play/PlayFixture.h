@@ -34,6 +34,16 @@ class PlayTest : public ::testing::Test {
     return n;
   }
   void Quiet() { game.platform().audio().ClearPlayed(); }
+  // Waits until the diver is at a step and may shoot.
+  void WaitForStep() {
+    for (int i = 0; i < 60 * 60 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
+    ASSERT_TRUE(GameVar.PUNCH_AVAIL) << "the diver never arrived at a step";
+  }
+  // Dives with the dive button and waits for the arrival.
+  void GoToStep() {
+    game.TapObject("HUD/dive_btn");
+    WaitForStep();
+  }
 
   GameHarness game;
 };

@@ -160,12 +160,7 @@ TEST_F(BoostTest, APausedAutoBoostResumesWithItsSecondsForFree) {
 
 TEST_F(BoostTest, RisingPausesAnAutoBoostAndTheNextArrivalResumesItForFree) {
   GameVar.PUNCH_AVAIL = false;
-  auto arrive = [&] {
-    for (int i = 0; i < 60 * 60 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
-    ASSERT_TRUE(GameVar.PUNCH_AVAIL);
-  };
-  game.TapObject("HUD/dive_btn");
-  arrive();
+  GoToStep();
   GameVar.bosuk = 3;
   touch().item_4(false);
   game.Seconds(15.05f);  // well inside the tank's oxygen
@@ -177,8 +172,7 @@ TEST_F(BoostTest, RisingPausesAnAutoBoostAndTheNextArrivalResumesItForFree) {
   game.Seconds(20);  // up to the surface and a while there
   EXPECT_EQ(touch().get_time_4(), 45);
 
-  game.TapObject("HUD/dive_btn");
-  arrive();
+  GoToStep();
   EXPECT_TRUE(GameVar.AUTO_TOUCH_TIME_1M);
   EXPECT_EQ(GameVar.bosuk, 0);
   EXPECT_EQ(Count(4), "45");

@@ -147,9 +147,7 @@ TEST_F(FeverTest, RisingDuringGoldFeverEndsItAndEmptiesTheGauge) {
 }
 
 TEST_F(FeverTest, NextDuringCrazyTimeEndsItAndPutsTheBarBack) {
-  game.TapObject("HUD/dive_btn");
-  for (int i = 0; i < 60 * 30 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
-  ASSERT_TRUE(GameVar.PUNCH_AVAIL);
+  GoToStep();
   Charge(501);
   ASSERT_TRUE(GameVar.AUTO_ENERGY_FULL_TIME);
   game.TapObject("HUD/next_btn");
@@ -162,15 +160,14 @@ TEST_F(FeverTest, NextDuringCrazyTimeEndsItAndPutsTheBarBack) {
   // Outside crazy time the charge carries over a Next.
   game.Seconds(0.5f);
   Charge(100);
-  for (int i = 0; i < 60 * 30 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
+  WaitForStep();
   game.TapObject("HUD/next_btn");
   game.Frames(1);
   EXPECT_NEAR(touch().FVector.x, 0.2f, 1e-5);
 }
 
 TEST_F(FeverTest, UnderWaterTheGoldButtonWaitsForAFullGaugeThenStartsTheFever) {
-  game.TapObject("HUD/dive_btn");
-  for (int i = 0; i < 60 * 30 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
+  GoToStep();
   ASSERT_TRUE(scene().FindComponentWithTag<BGManager>("bg_manager")->isActiveUpBtn());
   for (int i = 0; i < 250; ++i) gold().CreaseUP();
   Quiet();

@@ -23,9 +23,7 @@ TEST_F(FirstShotTest, TouchesLeadIntoPlayAndATapAtTheFirstStepFiresTheHarpoon) {
   ASSERT_EQ(scene().sceneName(), "LifeScene");
   EXPECT_EQ(game.TextOf("HUD/jaksal_bar/txt"), "100/100");
 
-  game.TapObject("HUD/dive_btn");
-  for (int i = 0; i < 60 * 30 && !GameVar.PUNCH_AVAIL; ++i) game.Frames(1);
-  ASSERT_TRUE(GameVar.PUNCH_AVAIL) << "the diver never arrived at the first step";
+  GoToStep();
 
   Quiet();
   game.TapWorld({420, 460});  // open water

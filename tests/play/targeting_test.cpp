@@ -26,6 +26,14 @@ class TargetingTest : public PlayTest {
     return fish;
   }
   GameObject* Target() { return GameVar.TARGETING ? gun().fish_t.get() : nullptr; }
+  // A fish the diver has taken as its target.
+  GameObject& Targeted(const char* name, Vec2 offset) {
+    GameObject& fish = Fish(name, offset);
+    game.Frames(2);
+    EXPECT_EQ(Target(), &fish);
+    return fish;
+  }
+  float Gold() { return game.Object("HUD/gold")->GetComponent<GoldFishTimer>()->fill(); }
 };
 
 TEST_F(TargetingTest, TheNearestFishOfTheDepthsKindIsTargeted) {
@@ -86,36 +94,27 @@ TEST_F(TargetingTest, NoSearchWhileShootingIsNotAllowed) {
   EXPECT_FALSE(GameVar.TARGETING);
 }
 
-TEST_F(TargetingTest, AShotAtATargetChargesBothFeversByOneStep) {
+// Each shot at a target charges both gauges by 0.002, the energy not in crazy time.
+TEST_F(TargetingTest, AShotAtATargetChargesTheFevers) {
   GameVar.target_deep_level = 10;
-  Fish("sfish_8(Clone)", {100, -100});
-  game.Frames(2);
-  ASSERT_TRUE(GameVar.TARGETING);
-  touch().punch();
-  EXPECT_FLOAT_EQ(touch().FVector.x, 0.002f);
-  EXPECT_FLOAT_EQ(game.Object("HUD/gold")->GetComponent<GoldFishTimer>()->fill(), 0.002f);
-}
-
-TEST_F(TargetingTest, DuringCrazyTimeShotsChargeTheGoldGaugeButNotTheEnergy) {
-  GameVar.target_deep_level = 10;
-  Fish("sfish_8(Clone)", {100, -100});
-  for (int i = 0; i < 501; ++i) touch().GrowEnergy();
-  ASSERT_TRUE(GameVar.AUTO_ENERGY_FULL_TIME);
-  game.Frames(2);
-  ASSERT_TRUE(GameVar.TARGETING);
-  float energy = touch().FVector.x;
-  touch().punch();
-  EXPECT_EQ(touch().FVector.x, energy);
-  EXPECT_FLOAT_EQ(game.Object("HUD/gold")->GetComponent<GoldFishTimer>()->fill(), 0.002f);
+  Targeted("sfish_8(Clone)", {100, -100});
+  for (bool crazy : {false, true}) {
+    if (crazy)
+      for (int i = 0; i < 501; ++i) touch().GrowEnergy();
+    float energy = touch().FVector.x;
+    float gold = Gold();
+    GameVar.PUNCH_DELAY = false;
+    touch().punch();
+    EXPECT_FLOAT_EQ(touch().FVector.x, crazy ? energy : energy + 0.002f) << crazy;
+    EXPECT_FLOAT_EQ(Gold(), gold + 0.002f) << crazy;
+  }
 }
 
 TEST_F(TargetingTest, AKilledTargetGoesToTheBoatAndTakesNoMoreHits) {
   GameVar.target_deep_level = 10;
-  GameObject& fish = Fish("sfish_9(Clone)", {100, -100});
+  GameObject& fish = Targeted("sfish_9(Clone)", {100, -100});
   auto& carried = fish.AddComponent<FishCommon>();
   carried.SetEnabled(false);
-  game.Frames(2);
-  ASSERT_EQ(Target(), &fish);
   gun().KillTargeting();
   EXPECT_FALSE(GameVar.TARGETING);
   EXPECT_TRUE(carried.enabled());
@@ -124,9 +123,7 @@ TEST_F(TargetingTest, AKilledTargetGoesToTheBoatAndTakesNoMoreHits) {
 
 TEST_F(TargetingTest, StoppedFishEndTheTargetAndTheGunTurnsBack) {
   GameVar.target_deep_level = 10;
-  Fish("sfish_10(Clone)", {100, -150});
-  game.Frames(2);
-  ASSERT_TRUE(GameVar.TARGETING);
+  Targeted("sfish_10(Clone)", {100, -150});
   gun().StopTargeting();
   EXPECT_FALSE(GameVar.TARGETING);
   EXPECT_EQ(gun().transform().localEulerAngles.z, 0);
