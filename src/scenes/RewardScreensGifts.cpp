@@ -60,7 +60,10 @@ void BuildFreeGemPopup(LifeSceneParts& parts) {
   parts.ui->FreeBosukPop = &root;
   auto& pop = root.AddComponent<FreeBosukPop>();
   GameObject& panel = *root.FindChild("panel");
-  if (GameObject* title = root.FindChild("panel/title_txt")) pop.title_txt = title->GetComponent<Text>();
+  if (GameObject* title = root.FindChild("panel/title_txt")) {
+    pop.title_txt = title->GetComponent<Text>();
+    pop.title_txt->fontSize = 28;  // the English title is long; it must clear the close button
+  }
   kit::Image(panel, "gem", "icon_gem", {-90, 50}, {72, 72});
   pop.title__1_txt = &kit::Label(panel, "reward_txt", "", {-40, 50},
                                  {.size = 32, .align = TextAlign::Left, .bold = true, .outline = true});

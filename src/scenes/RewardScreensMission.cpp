@@ -42,10 +42,11 @@ GameObject& BuildSlot(GameObject& content, GameObject& screen, int k) {
   kit::Image(level, "img", fish, {0, 0}, FitFish(fish)).gameObject().SetActive(false);
   kit::Image(level, "?", "icon_question", {0, 0}, {64, 64});
 
-  kit::Label(slot, "name_txt", "", {-156, 18},
+  kit::Label(slot, "name_txt", "", {-156, 20},
              {.size = 19, .align = TextAlign::Left, .wrap = 300, .bold = true});
 
-  Sprite& bar = kit::Panel(slot, "gage_bg", "bar_bg", {-66, -34}, {180, 26});
+  Sprite& bar = kit::Image(slot, "gage_bg", "bar_bg", {-66, -32}, {180, 26});
+  bar.mode = SpriteMode::Sliced;
   bar.slice = 12;
   Sprite& fill = kit::Image(bar.gameObject(), "gage", "bar_fill", {0, 0}, {176, 22}, kGaugeFill);
   fill.mode = SpriteMode::Sliced;

@@ -44,12 +44,12 @@ void BilingualButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2
 // The three texts and two buttons of a yes/no popup; returns the panel.
 GameObject& Question(GameObject& root, Text*& question, Text*& yes, Text*& no, GameObject* yes_target,
                      const std::string& yes_op, GameObject* no_target, const std::string& no_op,
-                     float panel_top) {
+                     float question_y, float buttons_y) {
   GameObject& panel = *root.FindChild("panel");
-  question = &kit::Label(panel, "question_txt", "", {0, panel_top - 80},
+  question = &kit::Label(panel, "question_txt", "", {0, question_y},
                          {.size = 28, .wrap = 460, .bold = true});
-  yes = &CaptionButton(panel, "yes", {-110, panel_top - 180}, {180, 64}, yes_target, yes_op);
-  no = &CaptionButton(panel, "no", {110, panel_top - 180}, {180, 64}, no_target, no_op);
+  yes = &CaptionButton(panel, "yes", {-110, buttons_y}, {180, 64}, yes_target, yes_op);
+  no = &CaptionButton(panel, "no", {110, buttons_y}, {180, 64}, no_target, no_op);
   return panel;
 }
 
@@ -63,16 +63,17 @@ void BuildResetPopup(LifeSceneParts& parts, EnvPop& env) {
   GameObject& root = Dialog(parts, "InitPop", hud::kDialog.size, hud::kDialogZ - 10);
   auto& pop = root.AddComponent<InitPop>();
   Question(root, pop.language_txt_1, pop.language_txt_2, pop.language_txt_3, &env.gameObject(),
-           "init_ok", &env.gameObject(), "init_no", hud::kDialog.size.y / 2);
+           "init_ok", &env.gameObject(), "init_no", 50, -70);
   env.init_obj = &root;
 }
 
 void BuildExitPopup(LifeSceneParts& parts, EnvPop& env) {
-  constexpr Vec2 kSize{540, 560};
+  constexpr Vec2 kSize{540, 500};
   GameObject& root = Dialog(parts, "ExitPop", kSize, hud::kDialogZ - 20);
   auto& pop = root.AddComponent<CtrExit>();
   GameObject& panel = Question(root, pop.language_txt_1, pop.language_txt_2, pop.language_txt_3,
-                               &parts.game->gameObject(), "Exit", &root, "no", kSize.y / 2);
+                               &parts.game->gameObject(), "Exit", &root, "no", kSize.y / 2 - 80,
+                               kSize.y / 2 - 180);
   const float top = kSize.y / 2 - 290;
   BilingualButton(panel, "developer", {-124, top}, {230, 56}, &root, "link01", "개발자 페이지",
                   "Developer page");
@@ -138,8 +139,8 @@ void BuildSettingsScreens(LifeSceneParts& parts) {
   env.bg_audio = parts.fish ? parts.fish->bgm : nullptr;
 
   env.language_txt[5] = &kit::Label(panel, "language_txt", "", {-250, 70}, kRowLabel);
-  CaptionButton(panel, "korean", {70, 70}, {150, 60}, target, "Language", "Korean").text = "한국어";
-  CaptionButton(panel, "english", {230, 70}, {150, 60}, target, "Language", "English").text =
+  CaptionButton(panel, "korean", {50, 70}, {150, 60}, target, "Language", "Korean").text = "한국어";
+  CaptionButton(panel, "english", {206, 70}, {150, 60}, target, "Language", "English").text =
       "English";
 
   env.language_txt[4] = &CaptionButton(panel, "review", {-140, -20}, {250, 64}, target, "review");
