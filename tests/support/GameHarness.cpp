@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Text.h"
 #include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalLeaderboard.h"
 #include "scenes/GameScenes.h"
 #include "state/GameVar.h"
 
@@ -13,7 +14,6 @@ namespace tolm::test {
 
 namespace {
 // The game services of the running harness: a fresh local provider (signed out) at every start.
-std::unique_ptr<LocalGameServices> g_game_services;
 
 std::filesystem::path FreshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tolmking-game-XXXXXX").string();
@@ -33,6 +33,8 @@ GameHarness::GameHarness(GameOptions options) : options_(std::move(options)) {
 
 GameHarness::~GameHarness() {
   platform_.reset();
+  game_services_.reset();
+  board_.reset();
   GameVarRecord::AttachStore(nullptr);
   tamper_.reset();
   pref_.reset();
@@ -54,8 +56,9 @@ void GameHarness::Open() {
   headless.data_dir = data_dir_;
   platform_ = std::make_unique<HeadlessPlatform>(headless);
   scene().services().settings = &settings_;
-  g_game_services = std::make_unique<LocalGameServices>();
-  scene().services().game_services = g_game_services.get();
+  board_ = std::make_unique<LocalLeaderboard>(*pref_);
+  game_services_ = std::make_unique<LocalGameServices>(board_.get());
+  scene().services().game_services = game_services_.get();
   GameVar.nara = app().SystemLanguage();
   if (options_.load_save) GameVar.Load();
   RegisterGameScenes(scene());
@@ -65,6 +68,8 @@ void GameHarness::Open() {
 void GameHarness::Restart() {
   scene().NotifyQuit();
   platform_.reset();
+  game_services_.reset();
+  board_.reset();
   GameVarRecord::AttachStore(nullptr);
   tamper_.reset();
   pref_.reset();

@@ -11,6 +11,11 @@
 #include "platform/store/PrefStore.h"
 #include "platform/store/TamperStore.h"
 
+namespace tolm {
+class LocalGameServices;
+class LocalLeaderboard;
+}  // namespace tolm
+
 namespace tolm::test {
 
 struct GameOptions {
@@ -31,6 +36,7 @@ class GameHarness {
   HeadlessPlatform& platform() { return *platform_; }
   PrefStore& store() { return *pref_; }
   TamperStore& tamper() { return *tamper_; }
+  LocalGameServices& gameServices() { return *game_services_; }
   const BuildSettings& settings() const { return settings_; }
 
   void Frames(int n) { platform_->Frames(n); }
@@ -59,6 +65,8 @@ class GameHarness {
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<PrefStore> pref_;
   std::unique_ptr<TamperStore> tamper_;
+  std::unique_ptr<LocalLeaderboard> board_;
+  std::unique_ptr<LocalGameServices> game_services_;
   std::filesystem::path data_dir_;
   bool owns_dir_ = false;
 };
