@@ -19,6 +19,7 @@
 #include "world/Pado.h"
 #include "world/RopeLine.h"
 #include "world/SheepManager.h"
+#include "world/StartPos.h"
 #include "world/jji.h"
 
 namespace tolm {
@@ -153,11 +154,18 @@ void BuildFishZone(GameObject& world, FishManager& fish) {
   fish.giftbox_high_t = &Marker(world, "giftbox_high", {320, 420, 0}).transform();
   Marker(world, "up_limit", {320, 760, 0});
   Marker(world, "no_where_pos", {320, 150, 0});
-  // Fish become hittable once they touch these; the second serves the zoomed-out deepest steps.
-  Marker(world, "left_box_col", {20, 480, 0})
-      .AddComponent<BoxCollider2D>(Vec2{40, 1400}).isTrigger = true;
-  Marker(world, "left_box_col_1", {-290, 350, 0})
-      .AddComponent<BoxCollider2D>(Vec2{40, 2000}).isTrigger = true;
+  // Fish become hittable once they touch these, at the left edge of the view on any screen; the
+  // second serves the zoomed-out deepest steps.
+  const struct {
+    const char* name;
+    Vec3 at;
+    float height;
+  } kZones[] = {{"left_box_col", {20, 480, 0}, 1400}, {"left_box_col_1", {-290, 350, 0}, 2000}};
+  for (const auto& zone : kZones) {
+    GameObject& z = Marker(world, zone.name, zone.at);
+    z.AddComponent<BoxCollider2D>(Vec2{40, zone.height}).isTrigger = true;
+    z.AddComponent<StartPos>().aLeft = true;
+  }
   Picture(world, "boss_lair", "boss_lair", {320, -205, 33}, {kWide, 420});
   // The impact burst of the better harpoons.
   GameObject& effect = Picture(world, "effect_hit", "", {0, 0, -960}).gameObject();

@@ -157,6 +157,7 @@ class BGManager : public Component {
   void FindManagers();
   void StartDive();
   void FinishDiveStart();
+  void HideStepControls();  // Up, Next and the target texts
   void SetDeep();
   void SetStepDeep();
   void SetCharUpPos();

@@ -37,11 +37,8 @@ void BGManager::GoUpSea(const std::string& sort) {
   GameVar.PUNCH_AVAIL = false;
   GameVar.TARGETING = false;
   GameVar.UP_ING = true;
-  Show(up_btn, false);
-  Show(next_btn, false);
+  HideStepControls();
   Show(item_btn, false);
-  if (fish_target_txt) fish_target_txt->gameObject().SetActive(false);
-  if (target_limit_txt) target_limit_txt->gameObject().SetActive(false);
   if (mount_t) mount_t->gameObject().SetActive(false);
   ResetBackdrop();
 

@@ -206,6 +206,13 @@ void BGManager::CamHit() {
   cam_hit->Play("cam_hit");
 }
 
+void BGManager::HideStepControls() {
+  Show(up_btn, false);
+  Show(next_btn, false);
+  if (fish_target_txt) fish_target_txt->gameObject().SetActive(false);
+  if (target_limit_txt) target_limit_txt->gameObject().SetActive(false);
+}
+
 void BGManager::SetNextPos() {
   if (phase_ != Phase::AtStep || PopupOpen()) return;
   uint64_t target = GameVar.target_deep_level;
@@ -221,10 +228,7 @@ void BGManager::SetNextPos() {
   }
   phase_ = Phase::Advancing;
   PlaySound(scene(), "next");
-  Show(up_btn, false);
-  Show(next_btn, false);
-  if (fish_target_txt) fish_target_txt->gameObject().SetActive(false);
-  if (target_limit_txt) target_limit_txt->gameObject().SetActive(false);
+  HideStepControls();
   GameVar.PUNCH_AVAIL = false;
   if (aFishManager) aFishManager->StopFish();
   if (target < GameVar.deep_level) {

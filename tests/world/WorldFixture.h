@@ -3,7 +3,9 @@
 // manager, the oxygen gauge, and helpers that dive to a step and hit fish the way a harpoon does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -87,6 +89,20 @@ class WorldTest : public ::testing::Test {
     }
     ADD_FAILURE() << "no fish swims";
     return *Fish().front();
+  }
+
+  // Runs `f` inside the next frame's update, where objects destroyed stay until the frame ends.
+  void DuringAFrame(std::function<void()> f) {
+    struct Once : Component {
+      std::function<void()> f;
+      void Update() override {
+        if (f) std::exchange(f, nullptr)();
+      }
+    };
+    GameObject& o = scene().CreateObject("during_a_frame");
+    o.AddComponent<Once>().f = std::move(f);
+    scene().Commit(o);
+    game.Frames(2);
   }
 
   GameHarness game;

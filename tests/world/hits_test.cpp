@@ -190,14 +190,19 @@ TEST_F(HitTest, ADeadFishTakesNoMoreHitsAndAHarpoonHitsOnce) {
   EXPECT_EQ(GameVar.coin, coin);
   EXPECT_EQ(GameVar.current_kill_fish_num, 1);
 
+  // Two contacts of one harpoon in the same frame (it touches two parts, or two callbacks come):
+  // the harpoon is gone after the first.
   Fish_Level_1& g = SomeFishAlive();
   MakeHittable(g);
-  GameObject& harpoon = scene().CreateObject("jaksal_3(Clone)");
-  scene().Commit(harpoon);
-  g.Touch(harpoon);
-  uint64_t energy = g.energy;
-  g.Touch(harpoon);  // the same harpoon touching again in the same step
-  EXPECT_EQ(g.energy, energy);
+  uint64_t energy_after_one = 0;
+  DuringAFrame([&] {
+    GameObject& harpoon = scene().CreateObject("jaksal_3(Clone)");
+    g.Touch(harpoon);
+    energy_after_one = g.energy;
+    g.Touch(harpoon);
+  });
+  EXPECT_GT(energy_after_one, 0u);
+  EXPECT_EQ(g.energy, energy_after_one);
 }
 
 TEST_F(HitTest, NothingIsPaidOrCountedAtTheSurface) {

@@ -140,8 +140,8 @@ TEST_F(PropsTest, TouchingAGiftBoxOpensTheRewardAndRemovesIt) {
   ASSERT_EQ(boxes.size(), 1u);
   ObjectRef box(boxes[0]);
   game.Seconds(0.5f);
-  boxes[0]->SendMessage("touch");
-  game.Frames(1);
+  GameObject* tapped = boxes[0];
+  DuringAFrame([&] { tapped->SendMessage("touch"); });  // what its press-down button does
   EXPECT_FALSE(box);
   GameObject* reward = game.Object("Screens/GiftBoxRewardPop");
   ASSERT_NE(reward, nullptr);
