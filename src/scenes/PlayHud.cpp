@@ -1,9 +1,10 @@
 // The play HUD of the tap handler: money and gem counters, the stock and energy bars, the gold
 // gauge with its button and alarm, the five boost buttons, the fever glow, the short message
-// popup and the dimming backdrop.
+// popup and the dimming backdrop; also the play scene's music.
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
@@ -16,6 +17,7 @@
 #include "scenes/LifeScene.h"
 #include "shell/CtrMomentMessagePop.h"
 #include "shell/UIManager.h"
+#include "world/FishManager.h"
 #include "state/Tags.h"
 
 namespace tolm {
@@ -170,6 +172,16 @@ GameObject& BuildBackdrop(LifeSceneParts& parts) {
   return back;
 }
 
+// The play scene's own music: a plain looping source, apart from the sound manager. The time mode
+// switches it off while its music plays and the settings mute it.
+void BuildSceneMusic(LifeSceneParts& parts) {
+  GameObject& music = parts.scene->CreateObject("SceneMusic");
+  auto& source = music.AddComponent<AudioSource>("bgm_main", true);
+  source.SetVolume(0.7f);
+  source.SetPlayOnAwake(true);
+  if (parts.fish) parts.fish->bgm = &source;
+}
+
 }  // namespace
 
 void BuildPlayHud(LifeSceneParts& parts) {
@@ -189,6 +201,7 @@ void BuildPlayHud(LifeSceneParts& parts) {
   touch.MomentMessagePopObj = &BuildMessagePopup(parts);
   if (parts.ui) parts.ui->MomentMessagePopObj = touch.MomentMessagePopObj;
   touch.Back_ui = &BuildBackdrop(parts);
+  BuildSceneMusic(parts);
 }
 
 }  // namespace tolm

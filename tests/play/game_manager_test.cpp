@@ -1,6 +1,7 @@
 // The play scene's driver: the back key and the exit, saving on focus, pause and quit, pausing
 // time, sign-in and the language event.
 #include "PlayFixture.h"
+#include "support/LogCapture.h"
 #include "platform/input/Input.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/render/Text.h"
@@ -120,6 +121,16 @@ TEST_F(GameManagerTest, GemsShowThousandsSeparatorsInBothLanguages) {
     touch().SetJewha();
     EXPECT_EQ(game.TextOf("HUD/bosuk_txt"), "1,234,567") << language;
   }
+}
+
+TEST_F(GameManagerTest, TheSceneMusicPlaysFromTheStartAndPauseIsLogged) {
+  bool music = false;
+  for (const auto& play : game.platform().playedSounds()) music = music || (play.clip == "bgm_main" && play.loop);
+  EXPECT_TRUE(music);
+  LogCapture log;
+  scene().NotifyPause(true);
+  scene().NotifyPause(false);
+  EXPECT_EQ(log.infos, (std::vector<std::string>{"go to Background", "go to Foreground"}));
 }
 
 TEST_F(GameManagerTest, SaveRoutineSavesAsAControlAction) {

@@ -18,4 +18,10 @@ void LocalGameServices::LoadPlayerScore(std::string_view board_id, ScoreLoaded d
   if (done) done(row);
 }
 
+void LocalGameServices::LoadTopScores(std::string_view board_id, int count, RowsLoaded done) {
+  std::vector<BoardRow> rows;
+  if (signed_in_ && storage_) rows = storage_->TopRows(board_id, count);
+  if (done) done(std::move(rows));
+}
+
 }  // namespace tolm

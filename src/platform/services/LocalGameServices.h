@@ -1,7 +1,7 @@
 #pragma once
 // The game services of a device without an account provider: the local player is signed in at
 // the first request, at once. Leaderboard scores go to a LeaderboardStorage when one is given;
-// without one, reports are dropped and the player has no row on any board.
+// without one, reports are dropped and the boards are empty.
 #include <memory>
 
 #include "platform/services/GameServices.h"
@@ -14,6 +14,10 @@ class LeaderboardStorage {
   virtual ~LeaderboardStorage() = default;
   virtual void Submit(std::string_view board_id, int64_t score) = 0;
   virtual std::optional<PlayerScore> PlayerRow(std::string_view board_id) const = 0;
+  // The board's best rows, at most `count`, best first.
+  virtual std::vector<BoardRow> TopRows(std::string_view /*board_id*/, int /*count*/) const {
+    return {};
+  }
 };
 
 class LocalGameServices : public GameServices {
@@ -27,8 +31,10 @@ class LocalGameServices : public GameServices {
   void SignIn(SignInDone done) override;
   void ReportScore(std::string_view board_id, int64_t score) override;
   void LoadPlayerScore(std::string_view board_id, ScoreLoaded done) override;
-  // There is no provider display on this device: nothing opens.
+  void LoadTopScores(std::string_view board_id, int count, RowsLoaded done) override;
+  // There is no provider display on this device: nothing opens; the game lists the rows.
   void ShowLeaderboards() override {}
+  bool HasOwnDisplay() const override { return false; }
 
   int signInRequests() const { return sign_in_requests_; }
 
