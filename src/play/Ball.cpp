@@ -37,8 +37,7 @@ void Ball::Update() {
     nextPos = {x, base + arc, at.z};
   }
   Vec3 moved = nextPos - at;
-  if (moved.x != 0 || moved.y != 0)
-    transform().SetEulerZ(std::atan2(moved.y, moved.x) * kRadToDeg);
+  if (moved.x != 0 || moved.y != 0) transform().SetEulerZ(std::atan2(moved.y, moved.x) * kRadToDeg);
   transform().SetPosition(nextPos);
 }
 

@@ -53,10 +53,18 @@ Routine GameManager::ExitRoutine() {
   if (Application* app = scene().services().app) app->Quit();
 }
 
-void GameManager::Pause() { scene().clock().SetTimeScale(0); }
-void GameManager::UnPause() { scene().clock().SetTimeScale(1); }
-void GameManager::LobbyGo() { scene().LoadScene("mainlobby"); }
-void GameManager::MainGo() { scene().LoadScene("IntroScene"); }
+void GameManager::Pause() {
+  scene().clock().SetTimeScale(0);
+}
+void GameManager::UnPause() {
+  scene().clock().SetTimeScale(1);
+}
+void GameManager::LobbyGo() {
+  scene().LoadScene("mainlobby");
+}
+void GameManager::MainGo() {
+  scene().LoadScene("IntroScene");
+}
 
 void GameManager::Replay() {
   scene().clock().SetTimeScale(1);
@@ -71,23 +79,33 @@ void GameManager::SaveUnlessDebug() {
   if (!GameVar.debug) GameVar.Save();
 }
 
-void GameManager::OnApplicationFocus(bool) { SaveUnlessDebug(); }
+void GameManager::OnApplicationFocus(bool) {
+  SaveUnlessDebug();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
   if (paused) SaveUnlessDebug();
 }
 
-void GameManager::OnApplicationQuit() { SaveUnlessDebug(); }
+void GameManager::OnApplicationQuit() {
+  SaveUnlessDebug();
+}
 
 // ---- SaveRoutine ----
 
 SaveRoutine::SaveRoutine() = default;
 
-void SaveRoutine::Awake() { Answer("SaveCall", [this] { SaveCall(); }); }
+void SaveRoutine::Awake() {
+  Answer("SaveCall", [this] { SaveCall(); });
+}
 
-void SaveRoutine::SaveCall() { StartCoroutine(Run()); }
+void SaveRoutine::SaveCall() {
+  StartCoroutine(Run());
+}
 
-Routine SaveRoutine::Run() { co_await SaveAndYield(); }
+Routine SaveRoutine::Run() {
+  co_await SaveAndYield();
+}
 
 Routine SaveAndYield() {
   GameVar.Save();

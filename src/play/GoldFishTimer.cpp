@@ -20,20 +20,26 @@ constexpr float kFeverSeconds = 20;
 GoldFishTimer::GoldFishTimer() = default;
 
 void GoldFishTimer::Awake() {
-  if (GameObject* gauge = gameObject().FindChild("cooldown")) cooldownImg = gauge->GetComponent<Sprite>();
+  if (GameObject* gauge = gameObject().FindChild("cooldown"))
+    cooldownImg = gauge->GetComponent<Sprite>();
   Answer("GoldFeverStart", [this] { GoldFeverStart(); });
 }
 
 void GoldFishTimer::Start() {
   // Not in Awake: while the scene is being built the others cannot be found by tag yet.
   Scene& s = scene();
-  if (auto* touch = s.FindComponentWithTag<TouchManager>(tags::kTouchManager)) aTouchManager = touch;
+  if (auto* touch = s.FindComponentWithTag<TouchManager>(tags::kTouchManager))
+    aTouchManager = touch;
   if (auto* bg = s.FindComponentWithTag<BGManager>(tags::kBGManager)) aBGManager = bg;
 }
 
-void GoldFishTimer::OnEnable() { SetInit(); }
+void GoldFishTimer::OnEnable() {
+  SetInit();
+}
 
-float GoldFishTimer::fill() const { return cooldownImg ? cooldownImg->fillAmount : 0.0f; }
+float GoldFishTimer::fill() const {
+  return cooldownImg ? cooldownImg->fillAmount : 0.0f;
+}
 
 void GoldFishTimer::CreaseUP() {
   if (!cooldownImg) return;

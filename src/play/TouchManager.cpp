@@ -52,7 +52,8 @@ void TouchManager::Start() {
   SetJewha();
   if (!IsInvoking("auto_jaksal")) {
     ApplyBar(energy_t_jaksal, FVectorJaksal);
-    InvokeRepeating("auto_jaksal", [this] { auto_jaksal(); }, 1, 1);
+    InvokeRepeating(
+        "auto_jaksal", [this] { auto_jaksal(); }, 1, 1);
   }
   if (aGameManager) aGameManager->aChangeLanEvent.Subscribe(*this, [this] { SetLanguage(); });
   SetLanguage();
@@ -78,8 +79,8 @@ bool TouchManager::TapOnHudControl() const {
   auto* physics = scene().FindSystem<PhysicsWorld>();
   if (!physics) return false;
   Vec2 pointer = scene().input().pointerPosition();
-  Collider2D* hit = MainCamera ? physics->FrontMostThrough(*MainCamera, pointer)
-                               : physics->FrontMostAt(pointer);
+  Collider2D* hit =
+      MainCamera ? physics->FrontMostThrough(*MainCamera, pointer) : physics->FrontMostAt(pointer);
   return hit && hit->gameObject().CompareTag(tags::kUI);
 }
 

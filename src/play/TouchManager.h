@@ -44,18 +44,18 @@ class TouchManager : public Component {
   Text* bosuk_txt = nullptr;
   GameObject* energy_t_jaksal = nullptr;  // stock bar; its x scale is the stock fraction
   Vec3 FVectorJaksal{1, 0.5f, 1};
-  Text* energy_jaksal_txt = nullptr;      // found at start: child "txt" of the bar's parent
-  Transform* ball_p_t = nullptr;          // where new harpoons appear
+  Text* energy_jaksal_txt = nullptr;  // found at start: child "txt" of the bar's parent
+  Transform* ball_p_t = nullptr;      // where new harpoons appear
   Vec3 jack_big_vec{2, 2, 1};
-  bool ONESHOT = false;                   // out-of-stock alert shown in this automatic phase
+  bool ONESHOT = false;  // out-of-stock alert shown in this automatic phase
   GameObject* MomentMessagePopObj = nullptr;
-  std::array<Text*, 6> item_txt{};        // labels of boost buttons 1..5 (index 0 unused)
-  ObjectRef Back_ui;                      // dimming backdrop behind confirmation popups
+  std::array<Text*, 6> item_txt{};  // labels of boost buttons 1..5 (index 0 unused)
+  ObjectRef Back_ui;                // dimming backdrop behind confirmation popups
 
   // ---- fever energy ----
   GameObject* energy_t = nullptr;  // energy bar: x scale and sprite colour
   Vec3 FVector{0, 0.5f, 1};
-  GameObject* Fever = nullptr;     // the fever visual
+  GameObject* Fever = nullptr;  // the fever visual
 
   // ---- boosts, index 1..5 (index 0 unused) ----
   std::array<int32_t, 6> time{0, 30, 30, 30, 0, 0};  // seconds left: time_1 … time_5
@@ -69,22 +69,22 @@ class TouchManager : public Component {
   void OnApplicationPause(bool paused) override;
 
   // ---- stock, shot and counters ----
-  void SetJaksalMess();   // stock text and bar from the stock and capacity
-  void SetJewha();        // money (Korean units or thousands separators) and gem counters
-  void SetLanguage();     // counters and boost labels in the language of nara
-  void SetKorean();       // Korean boost labels
-  void SetEnglish();      // English boost labels
-  void auto_jaksal();     // production tick: add the production, clamp at the capacity
-  void wast_jaksal();     // take one shot's cost from the stock
-  void punch();           // fire one shot: stock, shot delay, aim, harpoon, fever charges
-  void ShowBack();        // show the dimming backdrop
-  void HideBack();        // hide it, if it still exists
+  void SetJaksalMess();  // stock text and bar from the stock and capacity
+  void SetJewha();       // money (Korean units or thousands separators) and gem counters
+  void SetLanguage();    // counters and boost labels in the language of nara
+  void SetKorean();      // Korean boost labels
+  void SetEnglish();     // English boost labels
+  void auto_jaksal();    // production tick: add the production, clamp at the capacity
+  void wast_jaksal();    // take one shot's cost from the stock
+  void punch();          // fire one shot: stock, shot delay, aim, harpoon, fever charges
+  void ShowBack();       // show the dimming backdrop
+  void HideBack();       // hide it, if it still exists
 
   // ---- messages: sound, restart the short message popup, text in the display language ----
-  void Alert(int code);                                     // refusal, sound "cri"
-  void AlertSuccess(int code);                              // success, sound "clear"
-  void AlertNoSound(int code);                              // silent; only if the popup is hidden
-  void Alert_direct(const std::string& text);               // a ready text, sound "cri"
+  void Alert(int code);                                    // refusal, sound "cri"
+  void AlertSuccess(int code);                             // success, sound "clear"
+  void AlertNoSound(int code);                             // silent; only if the popup is hidden
+  void Alert_direct(const std::string& text);              // a ready text, sound "cri"
   void AlertSuccess_ButtonSound(const std::string& text);  // a ready text, sound "button"
 
   // ---- fevers ----

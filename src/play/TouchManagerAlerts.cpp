@@ -67,7 +67,9 @@ constexpr AlertText kSuccesses[] = {
     {7, "You have got coin", "교환완료!"},
 };
 
-bool Korean() { return GameVar.nara == "Korean"; }
+bool Korean() {
+  return GameVar.nara == "Korean";
+}
 
 template <size_t N>
 const AlertText* FindCode(const AlertText (&table)[N], int code) {
@@ -110,8 +112,12 @@ void TouchManager::ShowCoded(const char* sound, const AlertText* entry) {
   if (TextOf(entry, text)) ShowMessageText(text);
 }
 
-void TouchManager::Alert(int code) { ShowCoded("cri", FindCode(kRefusals, code)); }
-void TouchManager::AlertSuccess(int code) { ShowCoded("clear", FindCode(kSuccesses, code)); }
+void TouchManager::Alert(int code) {
+  ShowCoded("cri", FindCode(kRefusals, code));
+}
+void TouchManager::AlertSuccess(int code) {
+  ShowCoded("clear", FindCode(kSuccesses, code));
+}
 
 void TouchManager::AlertNoSound(int code) {
   // A silent message never interrupts one that is being shown.

@@ -43,9 +43,15 @@ const Boost kBoosts[6] = {
      Counting::AutoShooting, "오토3분", "auto\n3m"},
 };
 
-bool& Flag(int n) { return GameVar.*kBoosts[n].flag; }
-bool AnyPowerBoost() { return GameVar.POWER_2BE || GameVar.POWER_5BE || GameVar.POWER_10BE; }
-bool AnyAutoShooting() { return GameVar.AUTO_TOUCH_TIME_1M || GameVar.AUTO_TOUCH_TIME_5M; }
+bool& Flag(int n) {
+  return GameVar.*kBoosts[n].flag;
+}
+bool AnyPowerBoost() {
+  return GameVar.POWER_2BE || GameVar.POWER_5BE || GameVar.POWER_10BE;
+}
+bool AnyAutoShooting() {
+  return GameVar.AUTO_TOUCH_TIME_1M || GameVar.AUTO_TOUCH_TIME_5M;
+}
 
 }  // namespace
 
@@ -84,7 +90,9 @@ void TouchManager::BuyPowerBoost(int n) {
   GameVar.bosuk -= boost.price;
   SetJewha();
   Flag(n) = true;
-  if (!IsInvoking(boost.timer)) InvokeRepeating(boost.timer, [this, n] { CountPowerBoost(n); }, 1, 1);
+  if (!IsInvoking(boost.timer))
+    InvokeRepeating(
+        boost.timer, [this, n] { CountPowerBoost(n); }, 1, 1);
 }
 
 void TouchManager::CountPowerBoost(int n) {
@@ -99,12 +107,24 @@ void TouchManager::CountPowerBoost(int n) {
   if (boost.counting == Counting::WhileShooting) CancelInvoke(boost.timer);
 }
 
-void TouchManager::item_1() { BuyPowerBoost(1); }
-void TouchManager::item_2() { BuyPowerBoost(2); }
-void TouchManager::item_3() { BuyPowerBoost(3); }
-void TouchManager::timer_1() { CountPowerBoost(1); }
-void TouchManager::timer_2() { CountPowerBoost(2); }
-void TouchManager::timer_3() { CountPowerBoost(3); }
+void TouchManager::item_1() {
+  BuyPowerBoost(1);
+}
+void TouchManager::item_2() {
+  BuyPowerBoost(2);
+}
+void TouchManager::item_3() {
+  BuyPowerBoost(3);
+}
+void TouchManager::timer_1() {
+  CountPowerBoost(1);
+}
+void TouchManager::timer_2() {
+  CountPowerBoost(2);
+}
+void TouchManager::timer_3() {
+  CountPowerBoost(3);
+}
 
 // ---- auto-shooting boosts ----
 
@@ -124,8 +144,12 @@ void TouchManager::StartAutoBoost(int n, bool free) {
   if (time[n] == 0) time[n] = boost.seconds;  // a paused boost keeps its seconds
   ShowBoostCount(n);
   Flag(n) = true;
-  if (!IsInvoking("punch")) InvokeRepeating("punch", [this] { punch(); }, 0.11f, 0.2f);
-  if (!IsInvoking(boost.timer)) InvokeRepeating(boost.timer, [this, n] { CountAutoBoost(n); }, 1, 1);
+  if (!IsInvoking("punch"))
+    InvokeRepeating(
+        "punch", [this] { punch(); }, 0.11f, 0.2f);
+  if (!IsInvoking(boost.timer))
+    InvokeRepeating(
+        boost.timer, [this, n] { CountAutoBoost(n); }, 1, 1);
 }
 
 void TouchManager::CountAutoBoost(int n) {
@@ -144,13 +168,29 @@ void TouchManager::EndAutoBoost(int n, bool keep_seconds) {
   ONESHOT = false;
 }
 
-void TouchManager::item_4(bool free) { StartAutoBoost(4, free); }
-void TouchManager::item_5(bool free) { StartAutoBoost(5, free); }
-void TouchManager::timer_4() { CountAutoBoost(4); }
-void TouchManager::timer_5() { CountAutoBoost(5); }
-void TouchManager::force_end_auto_time_1m() { EndAutoBoost(4, false); }
-void TouchManager::force_end_auto_time_5m() { EndAutoBoost(5, false); }
-void TouchManager::force_pause_auto_time_1m() { EndAutoBoost(4, true); }
-void TouchManager::force_pause_auto_time_5m() { EndAutoBoost(5, true); }
+void TouchManager::item_4(bool free) {
+  StartAutoBoost(4, free);
+}
+void TouchManager::item_5(bool free) {
+  StartAutoBoost(5, free);
+}
+void TouchManager::timer_4() {
+  CountAutoBoost(4);
+}
+void TouchManager::timer_5() {
+  CountAutoBoost(5);
+}
+void TouchManager::force_end_auto_time_1m() {
+  EndAutoBoost(4, false);
+}
+void TouchManager::force_end_auto_time_5m() {
+  EndAutoBoost(5, false);
+}
+void TouchManager::force_pause_auto_time_1m() {
+  EndAutoBoost(4, true);
+}
+void TouchManager::force_pause_auto_time_5m() {
+  EndAutoBoost(5, true);
+}
 
 }  // namespace tolm

@@ -27,7 +27,8 @@ void TouchManager::GrowEnergy() {
     FeverEffect(true);
     FVector.x = 1;
     if (!IsInvoking("decrease_energy"))
-      InvokeRepeating("decrease_energy", [this] { decrease_energy(); }, 0.1f, 0.05f);
+      InvokeRepeating(
+          "decrease_energy", [this] { decrease_energy(); }, 0.1f, 0.05f);
     if (aFishManager) aFishManager->StartTopFever();
   }
   ApplyBar(energy_t, FVector);

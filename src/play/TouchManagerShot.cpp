@@ -23,9 +23,9 @@ void TouchManager::ShowStockText() {
 void TouchManager::SetJaksalMess() {
   ShowStockText();
   uint64_t capacity = GameVar.get_jaksal_total_mess();
-  FVectorJaksal.x = capacity == 0 ? 0.0f
-                                  : static_cast<float>(GameVar.curr_jaksal_mess) /
-                                        static_cast<float>(capacity);
+  FVectorJaksal.x =
+      capacity == 0 ? 0.0f
+                    : static_cast<float>(GameVar.curr_jaksal_mess) / static_cast<float>(capacity);
   ApplyBar(energy_t_jaksal, FVectorJaksal);
 }
 

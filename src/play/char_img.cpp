@@ -164,7 +164,9 @@ void char_img::MoveToSheep() {
   if (Collider2D* body = BodyCollider(*fish)) body->SetEnabled(false);
 }
 
-void char_img::RunAwayTargeting() { GameVar.TARGETING = false; }
+void char_img::RunAwayTargeting() {
+  GameVar.TARGETING = false;
+}
 
 std::string char_img::getFishTarget() const {
   return GameVar.target_deep_level < GameVarRecord::NORMAL_DEEP_LEVEL ? "sfish" : "bfish";

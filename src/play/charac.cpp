@@ -25,7 +25,9 @@ void ShowVariant(Transform* holder, bool diving, bool shown) {
 
 charac::charac() = default;
 
-bool charac::IsDivingPose(const std::string& sprite) { return sprite == "char_1"; }
+bool charac::IsDivingPose(const std::string& sprite) {
+  return sprite == "char_1";
+}
 
 void charac::Awake() {
   GameObject& me = gameObject();
@@ -72,8 +74,12 @@ void charac::SetItem() {
   if (GameVar.CROWN) ShowVariant(crown_t, diving, true);
 }
 
-void charac::UpLift() { di = true; }
-void charac::DownLift() { up = true; }
+void charac::UpLift() {
+  di = true;
+}
+void charac::DownLift() {
+  up = true;
+}
 
 void charac::MePosFront() {
   Vec3 p = transform().position();
@@ -81,7 +87,9 @@ void charac::MePosFront() {
   if (line_garimmak_t) line_garimmak_t->localPosition.z = -387;
 }
 
-float charac::MePos_Y() const { return transform().position().y; }
+float charac::MePos_Y() const {
+  return transform().position().y;
+}
 
 void charac::LateUpdate() {
   float dt = scene().clock().smoothDeltaTime();

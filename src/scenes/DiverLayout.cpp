@@ -78,7 +78,8 @@ void BuildDiver(LifeSceneParts& parts) {
   auto& animator = gun.AddComponent<SpriteAnimator>();
   AnimationClip shoot;
   shoot.name = "shoot";
-  for (int i = 1; i <= 3; ++i) shoot.frames.push_back({"char_gun_shoot_" + std::to_string(i), 0.06f});
+  for (int i = 1; i <= 3; ++i)
+    shoot.frames.push_back({"char_gun_shoot_" + std::to_string(i), 0.06f});
   animator.AddClip(std::move(shoot));
   GameObject& held = Node(scene, &gun, "jaksal", kHeldHarpoon, -0.5f);
   held.transform().localEulerAngles.z = kGunPointsAt;
@@ -88,7 +89,8 @@ void BuildDiver(LifeSceneParts& parts) {
 
   auto& body = figure.AddComponent<charac>();
   body.up_limit_t = &WorldMarker(parts, "up_limit", {kDiverAt.x, 760});
-  if (GameObject* mask = parts.world->FindChild("rope_mask")) body.line_garimmak_t = &mask->transform();
+  if (GameObject* mask = parts.world->FindChild("rope_mask"))
+    body.line_garimmak_t = &mask->transform();
   auto& aim = gun.AddComponent<char_img>();
   aim.no_where_pos_t = &WorldMarker(parts, "no_where_pos", {320, 150});
   parts.touch->ball_p_t = &muzzle.transform();

@@ -3,8 +3,8 @@
 // popup and the dimming backdrop; also the play scene's music.
 #include <string>
 
-#include "platform/core/GameObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Sprite.h"
@@ -17,8 +17,8 @@
 #include "scenes/LifeScene.h"
 #include "shell/CtrMomentMessagePop.h"
 #include "shell/UIManager.h"
-#include "world/FishManager.h"
 #include "state/Tags.h"
+#include "world/FishManager.h"
 
 namespace tolm {
 
@@ -75,7 +75,8 @@ GameObject& MakeBar(Scene& scene, GameObject* hud, const char* name, const hud::
   GameObject& root = Node(scene, hud, name, slot.center);
   AddSprite(Node(scene, &root, "bg", {}), "bar_bg", slot.size, 12);
   GameObject& pivot = Node(scene, &root, "fill", {-slot.size.x / 2, 0}, -1);
-  Sprite& bar = AddSprite(Node(scene, &pivot, "img", {slot.size.x / 2, 0}), "bar_fill", slot.size, 12);
+  Sprite& bar =
+      AddSprite(Node(scene, &pivot, "img", {slot.size.x / 2, 0}), "bar_fill", slot.size, 12);
   bar.color = fill;
   if (with_text) AddText(Node(scene, &root, "txt", {}, -2), 20);
   return pivot;
@@ -103,8 +104,8 @@ void BuildGoldGauge(LifeSceneParts& parts, TouchManager& touch) {
   PressCalls(gauge, hud::kGoldGauge.size, gauge, "GoldFeverStart");
 }
 
-const char* const kBoostFaces[6] = {"",           "boost_power_2", "boost_power_5",
-                                    "boost_power_10", "boost_auto_1", "boost_auto_3"};
+const char* const kBoostFaces[6] = {
+    "", "boost_power_2", "boost_power_5", "boost_power_10", "boost_auto_1", "boost_auto_3"};
 
 void BuildBoosts(LifeSceneParts& parts, TouchManager& touch) {
   Scene& scene = *parts.scene;
@@ -149,8 +150,8 @@ GameObject& BuildFeverGlow(LifeSceneParts& parts) {
 
 GameObject& BuildMessagePopup(LifeSceneParts& parts) {
   Scene& scene = *parts.scene;
-  GameObject& pop = Node(scene, parts.screens, "MomentMessagePop", hud::kMessage.center,
-                         hud::kMessageZ);
+  GameObject& pop =
+      Node(scene, parts.screens, "MomentMessagePop", hud::kMessage.center, hud::kMessageZ);
   AddSprite(pop, "message_box", hud::kMessage.size, 30);
   Text& text = AddText(Node(scene, &pop, "txt", {}, -1), 26);
   text.wrapWidth = hud::kMessage.size.x - 40;
@@ -162,8 +163,8 @@ GameObject& BuildMessagePopup(LifeSceneParts& parts) {
 
 GameObject& BuildBackdrop(LifeSceneParts& parts) {
   Scene& scene = *parts.scene;
-  GameObject& back = Node(scene, parts.screens, "Back_ui", {320, 480},
-                          (hud::kScreenZ + hud::kDialogZ) / 2);
+  GameObject& back =
+      Node(scene, parts.screens, "Back_ui", {320, 480}, (hud::kScreenZ + hud::kDialogZ) / 2);
   // It dims the world behind a confirmation popup and keeps taps off the water.
   back.SetTag(tags::kUI);
   AddSprite(back, "dim", {640, 960}).color = Color{0, 0, 0, 150};
@@ -191,7 +192,8 @@ void BuildPlayHud(LifeSceneParts& parts) {
 
   touch.coin_txt = &MakeCounter(scene, parts.hud, "coin_txt", hud::kCoinText);
   touch.bosuk_txt = &MakeCounter(scene, parts.hud, "bosuk_txt", hud::kGemText);
-  touch.energy_t_jaksal = &MakeBar(scene, parts.hud, "jaksal_bar", hud::kStockBar, kStockColor, true);
+  touch.energy_t_jaksal =
+      &MakeBar(scene, parts.hud, "jaksal_bar", hud::kStockBar, kStockColor, true);
   touch.energy_t = &MakeBar(scene, parts.hud, "energy_bar", hud::kEnergyBar, kEnergyColor, false);
   touch.energy_t->transform().localScale = touch.FVector;
 

@@ -30,9 +30,12 @@ namespace {
 // atan2 + 180, so their pictures are turned back by as much inside the harpoon.
 float PictureTurn(HarpoonFlight flight) {
   switch (flight) {
-    case HarpoonFlight::Straight: return -163;
-    case HarpoonFlight::Through: return 180;
-    case HarpoonFlight::Arc: break;
+    case HarpoonFlight::Straight:
+      return -163;
+    case HarpoonFlight::Through:
+      return 180;
+    case HarpoonFlight::Arc:
+      break;
   }
   return 0;
 }
@@ -47,8 +50,12 @@ GameObject& MakeHarpoon(Scene& scene, int kind) {
       ball.arcHeight = spec.arc_height;
       break;
     }
-    case HarpoonFlight::Straight: harpoon.AddComponent<Ball_1>(); break;
-    case HarpoonFlight::Through: harpoon.AddComponent<Ball_2>(); break;
+    case HarpoonFlight::Straight:
+      harpoon.AddComponent<Ball_1>();
+      break;
+    case HarpoonFlight::Through:
+      harpoon.AddComponent<Ball_2>();
+      break;
   }
   if (spec.spin) harpoon.AddComponent<JaksalRotate>();
   // The harpoon detects the fish it touches; the fish stay solid.
@@ -71,14 +78,11 @@ GameObject& MakeMovingText(Scene& scene) {
 
 // Effects and the time-mode music; the fever loop sits a little under the scene music.
 const SoundTemplate kNormalSounds[] = {
-    {"button", "button", 1, 1},       {"clear", "clear", 1, 1},
-    {"alert", "alert", 1, 1},         {"arrive", "arrive", 1, 1},
-    {"enter", "enter", 1, 1},         {"next", "next", 1, 1},
-    {"item", "item", 1, 1},           {"shoot", "shoot", 1, 1},
-    {"jji", "jji", 1, 1},             {"cri", "cri", 1, 1},
-    {"not_money", "not_money", 1, 1}, {"gift_open", "gift_open", 1, 1},
-    {"end", "end", 1, 1},              {"fever_bg", "fever_bg", 0.8f, 1},
-    {"timer_bgm", "timer_bgm", 1, 1},
+    {"button", "button", 1, 1}, {"clear", "clear", 1, 1},          {"alert", "alert", 1, 1},
+    {"arrive", "arrive", 1, 1}, {"enter", "enter", 1, 1},          {"next", "next", 1, 1},
+    {"item", "item", 1, 1},     {"shoot", "shoot", 1, 1},          {"jji", "jji", 1, 1},
+    {"cri", "cri", 1, 1},       {"not_money", "not_money", 1, 1},  {"gift_open", "gift_open", 1, 1},
+    {"end", "end", 1, 1},       {"fever_bg", "fever_bg", 0.8f, 1}, {"timer_bgm", "timer_bgm", 1, 1},
 };
 // The sounds that repeat quickly in play climb in pitch on every quick repeat.
 const SoundTemplate kPitchSounds[] = {

@@ -9,7 +9,11 @@ void CtrAddFunction::Awake() {
   Answer("Hide", [this] { Hide(); });
 }
 
-void CtrAddFunction::Show() { gameObject().SetActive(true); }
-void CtrAddFunction::Hide() { gameObject().SetActive(false); }
+void CtrAddFunction::Show() {
+  gameObject().SetActive(true);
+}
+void CtrAddFunction::Hide() {
+  gameObject().SetActive(false);
+}
 
 }  // namespace tolm

@@ -4,7 +4,11 @@
 
 namespace tolm {
 
-void CtrCheckPop::Awake() { AnswerSetText(*this, txt); }
-void CtrCheckPop::SetText(const std::string& s) { SetPopupText(txt, s); }
+void CtrCheckPop::Awake() {
+  AnswerSetText(*this, txt);
+}
+void CtrCheckPop::SetText(const std::string& s) {
+  SetPopupText(txt, s);
+}
 
 }  // namespace tolm

@@ -40,7 +40,9 @@ constexpr const char* kScript[kLines] = {
     "고맙습니다! 다녀오겠습니다!",
 };
 
-std::string LineCode(int n) { return fmt::format("siment_job{:02d}", n); }
+std::string LineCode(int n) {
+  return fmt::format("siment_job{:02d}", n);
+}
 
 // 1..10 for the scripted codes, else 0.
 int LineNumber(const std::string& code) {

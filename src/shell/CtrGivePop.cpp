@@ -5,8 +5,12 @@
 
 namespace tolm {
 
-void CtrGivePop::Awake() { AnswerSetText(*this, txt); }
-void CtrGivePop::SetText(const std::string& s) { SetPopupText(txt, s); }
+void CtrGivePop::Awake() {
+  AnswerSetText(*this, txt);
+}
+void CtrGivePop::SetText(const std::string& s) {
+  SetPopupText(txt, s);
+}
 
 void CtrGivePop::OnEnable() {
   if (GameObject* back = Back.get()) back->SetActive(true);

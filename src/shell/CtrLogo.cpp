@@ -42,7 +42,8 @@ void CtrLogo::Awake() {
   SetText(title_2_txt, korean ? "키우기" : "THE TOLM KING");
   SetText(touch_txt, korean ? "-터치하세요-" : "-Touch-");
   if (ver_txt) ver_txt->text = "ver." + FormatGeneral(GameVar.ver);
-  InvokeRepeating("tw", [this] { tw(); }, 1, 1);
+  InvokeRepeating(
+      "tw", [this] { tw(); }, 1, 1);
   Answer("login", [this] { login(); });
   Answer("StartGame", [this] { StartGame(); });
 }

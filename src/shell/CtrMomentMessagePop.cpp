@@ -19,17 +19,23 @@ void CtrMomentMessagePop::Apply() {
   if (img) img->color = Color{0, 0, 0, alpha};
 }
 
-void CtrMomentMessagePop::OnEnable() { StartCoroutine(Hold()); }
+void CtrMomentMessagePop::OnEnable() {
+  StartCoroutine(Hold());
+}
 
 Routine CtrMomentMessagePop::Hold() {
   a_index = 255;
   Apply();
   co_await wait_seconds(0.9f);
-  if (!IsInvoking("Off")) InvokeRepeating("Off", [this] { Off(); }, 0.005f, 0.005f);
+  if (!IsInvoking("Off"))
+    InvokeRepeating(
+        "Off", [this] { Off(); }, 0.005f, 0.005f);
 }
 
 // Invocations outlive hiding; a hidden popup must not go on fading.
-void CtrMomentMessagePop::OnDisable() { CancelInvoke("Off"); }
+void CtrMomentMessagePop::OnDisable() {
+  CancelInvoke("Off");
+}
 
 void CtrMomentMessagePop::SetText(const std::string& s) {
   if (txt) txt->text = s;

@@ -14,8 +14,8 @@ class Text;
 
 class CtrMomentMessagePop : public Component {
  public:
-  Text* txt = nullptr;     // found at creation when not set: the first text below the popup
-  Sprite* img = nullptr;   // found at creation when not set: the popup's own background
+  Text* txt = nullptr;    // found at creation when not set: the first text below the popup
+  Sprite* img = nullptr;  // found at creation when not set: the popup's own background
   uint8_t r = 0, g = 0, b = 0;
   int a_index = 255;
 

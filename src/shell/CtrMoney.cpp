@@ -4,6 +4,8 @@
 
 namespace tolm {
 
-void CtrMoney::Start() { scene().Destroy(&gameObject(), 2.5f); }
+void CtrMoney::Start() {
+  scene().Destroy(&gameObject(), 2.5f);
+}
 
 }  // namespace tolm

@@ -4,7 +4,11 @@
 
 namespace tolm {
 
-void CtrStreepSelectPop::Awake() { AnswerSetText(*this, text); }
-void CtrStreepSelectPop::SetText(const std::string& s) { SetPopupText(text, s); }
+void CtrStreepSelectPop::Awake() {
+  AnswerSetText(*this, text);
+}
+void CtrStreepSelectPop::SetText(const std::string& s) {
+  SetPopupText(text, s);
+}
 
 }  // namespace tolm

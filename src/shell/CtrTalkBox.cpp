@@ -4,7 +4,9 @@
 
 namespace tolm {
 
-void CtrTalkBox::OnEnable() { StartCoroutine(HideLater()); }
+void CtrTalkBox::OnEnable() {
+  StartCoroutine(HideLater());
+}
 
 Routine CtrTalkBox::HideLater() {
   co_await wait_seconds(4);

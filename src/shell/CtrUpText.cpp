@@ -15,13 +15,16 @@ void CtrUpText::Awake() {
   Answer("Yello", [this] { Yello(); });
 }
 
-void CtrUpText::Start() { StartCoroutine(HoldThenFade()); }
+void CtrUpText::Start() {
+  StartCoroutine(HoldThenFade());
+}
 
 Routine CtrUpText::HoldThenFade() {
   co_await wait_seconds(0.5f);
   if (IsInvoking("Off")) co_return;
   a_index = 255;
-  InvokeRepeating("Off", [this] { Off(); }, 0.005f, 0.005f);
+  InvokeRepeating(
+      "Off", [this] { Off(); }, 0.005f, 0.005f);
 }
 
 void CtrUpText::LateUpdate() {
@@ -41,8 +44,12 @@ void CtrUpText::Colour(uint8_t red, uint8_t green, uint8_t blue) {
   if (PointText) PointText->color = Color{r, g, b, static_cast<uint8_t>(a_index)};
 }
 
-void CtrUpText::Red() { Colour(255, 0, 0); }
-void CtrUpText::Yello() { Colour(255, 255, 0); }
+void CtrUpText::Red() {
+  Colour(255, 0, 0);
+}
+void CtrUpText::Yello() {
+  Colour(255, 255, 0);
+}
 
 void CtrUpText::Off() {
   a_index -= 5;

@@ -4,7 +4,11 @@
 
 namespace tolm {
 
-void CtrVoicePop::Awake() { AnswerSetText(*this, txt); }
-void CtrVoicePop::SetText(const std::string& s) { SetPopupText(txt, s); }
+void CtrVoicePop::Awake() {
+  AnswerSetText(*this, txt);
+}
+void CtrVoicePop::SetText(const std::string& s) {
+  SetPopupText(txt, s);
+}
 
 }  // namespace tolm

@@ -12,7 +12,7 @@ class Text;
 class CtrVoicePop : public Component {
  public:
   GameObject* Back = nullptr;  // not used
-  Text* txt = nullptr;  // found at creation when not set
+  Text* txt = nullptr;         // found at creation when not set
 
   void Awake() override;
   void SetText(const std::string& s);

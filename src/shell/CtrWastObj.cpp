@@ -12,7 +12,9 @@ void CtrWastObj::Awake() {
   Answer("btn03", [this] { btn03(); });
 }
 
-void CtrWastObj::OnEnable() { Recolour(); }
+void CtrWastObj::OnEnable() {
+  Recolour();
+}
 
 void CtrWastObj::ShowPage(int page) {
   PlaySound(scene(), "button");
@@ -32,8 +34,14 @@ void CtrWastObj::Recolour() {
     if (buttons[i]) buttons[i]->color = i + 1 == selected ? clicked_color : none_clicked_color;
 }
 
-void CtrWastObj::btn01() { ShowPage(1); }
-void CtrWastObj::btn02() { ShowPage(2); }
-void CtrWastObj::btn03() { ShowPage(3); }
+void CtrWastObj::btn01() {
+  ShowPage(1);
+}
+void CtrWastObj::btn02() {
+  ShowPage(2);
+}
+void CtrWastObj::btn03() {
+  ShowPage(3);
+}
 
 }  // namespace tolm

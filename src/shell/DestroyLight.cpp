@@ -6,11 +6,12 @@
 
 namespace tolm {
 
-Sprite* DestroyLight::Light() { return gameObject().GetComponent<Sprite>(); }
+Sprite* DestroyLight::Light() {
+  return gameObject().GetComponent<Sprite>();
+}
 
 void DestroyLight::SetIntensity(float intensity) {
-  if (Sprite* light = Light())
-    light->color.a = static_cast<uint8_t>(intensity * 255.0f + 0.5f);
+  if (Sprite* light = Light()) light->color.a = static_cast<uint8_t>(intensity * 255.0f + 0.5f);
 }
 
 void DestroyLight::Start() {

@@ -21,7 +21,9 @@ EffectLoader* EffectLoader::GetInstance(Scene& scene) {
   return FindOrMakeInstance(scene, g_instance, kTemplate, "EffectLoader Instance Failed");
 }
 
-void EffectLoader::Awake() { scene().DontDestroyOnLoad(&gameObject()); }
+void EffectLoader::Awake() {
+  scene().DontDestroyOnLoad(&gameObject());
+}
 
 void EffectLoader::OnDestroy() {
   if (g_instance.get() == this) g_instance = ComponentRef<EffectLoader>();

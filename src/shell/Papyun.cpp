@@ -4,6 +4,8 @@
 
 namespace tolm {
 
-void Papyun::Start() { scene().Destroy(&gameObject(), 0.5f); }
+void Papyun::Start() {
+  scene().Destroy(&gameObject(), 0.5f);
+}
 
 }  // namespace tolm

@@ -19,7 +19,9 @@ void Survey(const GameObject& object, bool& has, bool& alive) {
 
 }  // namespace
 
-void ParticleAutoDestruct::OnEnable() { StartCoroutine(CheckSpent()); }
+void ParticleAutoDestruct::OnEnable() {
+  StartCoroutine(CheckSpent());
+}
 
 Routine ParticleAutoDestruct::CheckSpent() {
   for (;;) {

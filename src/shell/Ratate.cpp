@@ -5,7 +5,9 @@
 
 namespace tolm {
 
-void Ratate::Awake() { t = &transform(); }
+void Ratate::Awake() {
+  t = &transform();
+}
 
 void Ratate::LateUpdate() {
   t->SetEulerZ(angle);

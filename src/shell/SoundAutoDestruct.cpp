@@ -1,8 +1,8 @@
 #include "shell/SoundAutoDestruct.h"
 
-#include "platform/core/Scene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace tolm {
 

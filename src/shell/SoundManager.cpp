@@ -42,7 +42,9 @@ SoundManager* SoundManager::GetInstance(Scene& scene) {
   return FindOrMakeInstance(scene, g_instance, kTemplate, "SoundManager Instance Failed");
 }
 
-void SoundManager::Awake() { scene().DontDestroyOnLoad(&gameObject()); }
+void SoundManager::Awake() {
+  scene().DontDestroyOnLoad(&gameObject());
+}
 
 void SoundManager::OnDestroy() {
   if (g_instance.get() == this) g_instance = ComponentRef<SoundManager>();

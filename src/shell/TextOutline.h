@@ -22,8 +22,8 @@ class TextOutline : public Component {
   void Start() override;       // finds the camera and makes the eight copies
   void LateUpdate() override;  // copies the text and places the copies
 
-  void dead();                       // remove the copies and this outline; the text stays
-  static Vec2 GetOffset(int i);      // direction of copy i: clockwise from straight up
+  void dead();                   // remove the copies and this outline; the text stays
+  static Vec2 GetOffset(int i);  // direction of copy i: clockwise from straight up
 };
 
 }  // namespace tolm

@@ -5,9 +5,15 @@
 
 namespace tolm {
 
-void messagepop::Awake() { AnswerSetText(*this, txt); }
-void messagepop::OnEnable() { StartCoroutine(HideLater()); }
-void messagepop::SetText(const std::string& s) { SetPopupText(txt, s); }
+void messagepop::Awake() {
+  AnswerSetText(*this, txt);
+}
+void messagepop::OnEnable() {
+  StartCoroutine(HideLater());
+}
+void messagepop::SetText(const std::string& s) {
+  SetPopupText(txt, s);
+}
 
 Routine messagepop::HideLater() {
   co_await wait_seconds(2);

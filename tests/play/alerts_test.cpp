@@ -34,18 +34,19 @@ TEST_P(AlertTest, ShowsItsTextInTheDisplayLanguageWithItsSound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, AlertTest,
-    ::testing::Values(
-        AlertCase{"refusal", 3, "Exhausted the harpoon", "작살재료 소진"},
-        AlertCase{"refusal", 4, "Not enough gems", "보석이 부족합니다"},
-        AlertCase{"refusal", 11, "You can't use Gold Fever yet", "아직 골드피버를 사용할수 없습니다"},
-        AlertCase{"refusal", 22, "It will be updated soon. please update later",
-                  "곧 최종보스가 업데이트될예정입니다. 추후업데이트 해주세요^^"},
-        AlertCase{"refusal", 23, "Can't upgrade anymore", "업그레이드 한계입니다!"},
-        AlertCase{"refusal", 25, "Can only be used while underwater", "잠수중일때 사용가능합니다"},
-        AlertCase{"success", 1, "Capture in time", "시간내에 포획하세요"},
-        AlertCase{"success", 4, "You have got rewared", "보상을 받았습니다"},
-        AlertCase{"success", 5, "Crazy time!", "폭주 타임!"},
-        AlertCase{"success", 7, "You have got coin", "교환완료!"}),
+    ::testing::Values(AlertCase{"refusal", 3, "Exhausted the harpoon", "작살재료 소진"},
+                      AlertCase{"refusal", 4, "Not enough gems", "보석이 부족합니다"},
+                      AlertCase{"refusal", 11, "You can't use Gold Fever yet",
+                                "아직 골드피버를 사용할수 없습니다"},
+                      AlertCase{"refusal", 22, "It will be updated soon. please update later",
+                                "곧 최종보스가 업데이트될예정입니다. 추후업데이트 해주세요^^"},
+                      AlertCase{"refusal", 23, "Can't upgrade anymore", "업그레이드 한계입니다!"},
+                      AlertCase{"refusal", 25, "Can only be used while underwater",
+                                "잠수중일때 사용가능합니다"},
+                      AlertCase{"success", 1, "Capture in time", "시간내에 포획하세요"},
+                      AlertCase{"success", 4, "You have got rewared", "보상을 받았습니다"},
+                      AlertCase{"success", 5, "Crazy time!", "폭주 타임!"},
+                      AlertCase{"success", 7, "You have got coin", "교환완료!"}),
     [](const auto& info) {
       return std::string(info.param.kind) + "_" + std::to_string(info.param.code);
     });
@@ -58,8 +59,8 @@ TEST_F(PlayTest, BoatCodesNameTheBoatALongerRopeNeeds) {
   for (auto& c : cases) {
     GameVar.nara = "English";
     touch().Alert(c.code);
-    EXPECT_EQ(PopupText(), "You'll need a boat that's more than a '" + GameVar.GetSheepName(c.kind) +
-                               "' to carry longer rope");
+    EXPECT_EQ(PopupText(), "You'll need a boat that's more than a '" +
+                               GameVar.GetSheepName(c.kind) + "' to carry longer rope");
     GameVar.nara = "Korean";
     touch().Alert(c.code);
     EXPECT_EQ(PopupText(),

@@ -65,7 +65,8 @@ TEST_F(FeverTest, NoEnergyChargeDuringCrazyTimeOrAutoShooting) {
   touch().GrowEnergy();
   EXPECT_EQ(touch().FVector.x, 1.0f);
   touch().force_auto_energy();
-  for (bool GameVarRecord::*boost : {&GameVarRecord::AUTO_TOUCH_TIME_1M, &GameVarRecord::AUTO_TOUCH_TIME_5M}) {
+  for (bool GameVarRecord::*boost :
+       {&GameVarRecord::AUTO_TOUCH_TIME_1M, &GameVarRecord::AUTO_TOUCH_TIME_5M}) {
     GameVar.*boost = true;
     Charge(10);
     EXPECT_EQ(touch().FVector.x, 0.0f);

@@ -1,11 +1,11 @@
 // The play scene's driver: the back key and the exit, saving on focus, pause and quit, pausing
 // time, sign-in and the language event.
 #include "PlayFixture.h"
-#include "support/LogCapture.h"
 #include "platform/input/Input.h"
-#include "platform/services/LocalGameServices.h"
 #include "platform/render/Text.h"
+#include "platform/services/LocalGameServices.h"
 #include "play/GameManager.h"
+#include "support/LogCapture.h"
 
 namespace tolm::test {
 namespace {
@@ -125,7 +125,8 @@ TEST_F(GameManagerTest, GemsShowThousandsSeparatorsInBothLanguages) {
 
 TEST_F(GameManagerTest, TheSceneMusicPlaysFromTheStartAndPauseIsLogged) {
   bool music = false;
-  for (const auto& play : game.platform().playedSounds()) music = music || (play.clip == "bgm_main" && play.loop);
+  for (const auto& play : game.platform().playedSounds())
+    music = music || (play.clip == "bgm_main" && play.loop);
   EXPECT_TRUE(music);
   LogCapture log;
   scene().NotifyPause(true);

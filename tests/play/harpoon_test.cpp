@@ -4,7 +4,6 @@
 #include <string>
 
 #include "PlayFixture.h"
-#include "support/LogCapture.h"
 #include "platform/render/Text.h"
 #include "play/AttackPointText.h"
 #include "play/Ball.h"
@@ -12,6 +11,7 @@
 #include "play/Ball_2.h"
 #include "play/HarpoonKinds.h"
 #include "play/JaksalRotate.h"
+#include "support/LogCapture.h"
 
 namespace tolm::test {
 namespace {

@@ -24,7 +24,9 @@ class TapTest : public PlayTest {
   UIManager& ui() { return *scene().FindComponentWithTag<UIManager>("ui_manager"); }
 };
 
-TEST_F(TapTest, ATapOnTheWaterFires) { EXPECT_TRUE(TapFires()); }
+TEST_F(TapTest, ATapOnTheWaterFires) {
+  EXPECT_TRUE(TapFires());
+}
 
 TEST_F(TapTest, ATapOnAHudControlFiresNothingAndPressesTheControl) {
   // The gold fever button at the surface with a full gauge: it refuses, the gauge stays full.
@@ -64,10 +66,10 @@ TEST_F(TapTest, NoShotWhileShootingIsNotAllowedOrAutoShootingRuns) {
 
 TEST_F(TapTest, NoShotWhileAnyScreenIsOpen) {
   GameObject* UIManager::*screens[] = {
-      &UIManager::InfoPop,   &UIManager::UpgradePop,       &UIManager::DoguPop,
-      &UIManager::ItemPop,   &UIManager::StorePop,         &UIManager::MissionPop,
-      &UIManager::EnvPop,    &UIManager::GiftBoxRewardPop, &UIManager::RankPop,
-      &UIManager::MapPop,    &UIManager::FreeBosukPop,     &UIManager::SelectDeepPop};
+      &UIManager::InfoPop, &UIManager::UpgradePop,       &UIManager::DoguPop,
+      &UIManager::ItemPop, &UIManager::StorePop,         &UIManager::MissionPop,
+      &UIManager::EnvPop,  &UIManager::GiftBoxRewardPop, &UIManager::RankPop,
+      &UIManager::MapPop,  &UIManager::FreeBosukPop,     &UIManager::SelectDeepPop};
   for (auto field : screens) {
     GameObject* screen = ui().*field;
     ASSERT_NE(screen, nullptr);

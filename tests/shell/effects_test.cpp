@@ -100,7 +100,8 @@ TEST_F(EffectsTest, OutlineCopiesSitAroundTheTextWithTheSquareOfItsAlpha) {
 }
 
 TEST_F(EffectsTest, AnEffectGoesWithinHalfASecondOfItsAnimationsEnd) {
-  GameObject* burst = EffectLoader::GetInstance(scene())->SpawnEffect("hit_burst", {300, 300, -900});
+  GameObject* burst =
+      EffectLoader::GetInstance(scene())->SpawnEffect("hit_burst", {300, 300, -900});
   ASSERT_NE(burst, nullptr);
   ObjectRef ref(burst);
   auto* animator = burst->GetComponent<SpriteAnimator>();

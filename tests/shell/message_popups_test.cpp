@@ -25,7 +25,9 @@ class MessageTest : public ::testing::Test {
   Scene& scene() { return game.scene(); }
   TouchManager& touch() { return *scene().FindComponentWithTag<TouchManager>("touch_manager"); }
   GameObject& popup() { return *game.Object("Screens/MomentMessagePop"); }
-  uint8_t TextAlpha() { return game.Object("Screens/MomentMessagePop/txt")->GetComponent<Text>()->color.a; }
+  uint8_t TextAlpha() {
+    return game.Object("Screens/MomentMessagePop/txt")->GetComponent<Text>()->color.a;
+  }
   Color Background() { return popup().GetComponent<Sprite>()->color; }
   // A popup object of its own with a text child "txt".
   template <class T>

@@ -31,7 +31,8 @@ TEST_F(SoundTest, OneManagerSurvivesSceneLoads) {
   game.Frames(1);
   EXPECT_EQ(SoundManager::GetInstance(game.scene()), first);
   int managers = 0;
-  game.scene().ForEachObject([&](GameObject& o) { managers += o.GetComponent<SoundManager>() != nullptr; });
+  game.scene().ForEachObject(
+      [&](GameObject& o) { managers += o.GetComponent<SoundManager>() != nullptr; });
   EXPECT_EQ(managers, 1);
 }
 
@@ -98,9 +99,9 @@ TEST_F(SoundTest, QuickRepeatsRunThePitchUpAndDown) {
 TEST_F(SoundTest, RepeatInsideTheIntervalIsDroppedAndOldRunsAreForgotten) {
   ASSERT_NE(manager().PlaySound("kill"), nullptr);
   EXPECT_EQ(manager().PlaySound("kill"), nullptr);  // same frame: inside 0.05 s
-  game.Frames(2);                                    // 0.033 s
+  game.Frames(2);                                   // 0.033 s
   EXPECT_EQ(manager().PlaySound("kill"), nullptr);
-  game.Frames(2);                                    // 0.067 s
+  game.Frames(2);  // 0.067 s
   GameObject* second = manager().PlaySound("kill");
   ASSERT_NE(second, nullptr);
   EXPECT_NEAR(PitchOf(second), 1.1f, 1e-4);
