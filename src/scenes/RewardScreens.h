@@ -4,9 +4,12 @@
 // and make their own popups (Screens/InitPop, Screens/ExitPop), and set the managers' fields.
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace tolm {
 
 class GameObject;
+class Text;
 struct LifeSceneParts;
 
 void BuildMissionScreen(LifeSceneParts& parts);
@@ -19,6 +22,11 @@ void BuildRankScreen(LifeSceneParts& parts);
 GameObject& RewardScreen(LifeSceneParts& parts, const char* name, bool dialog,
                          const char* close_op);
 // A label whose text follows the display language.
-void Bilingual(GameObject& object, std::string korean, std::string english);
+void LanguageText(GameObject& object, std::string korean, std::string english);
+// A yellow button calling `op` (with `param`) on `target`, with its caption "txt"; returns the
+// caption. `text_size` is the caption's size.
+Text& CaptionButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
+                    GameObject* target, const std::string& op, const std::string& param = {},
+                    float text_size = 22);
 
 }  // namespace tolm

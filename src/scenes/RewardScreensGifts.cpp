@@ -17,17 +17,8 @@ namespace tolm {
 
 namespace {
 
-constexpr kit::LabelStyle kCaption{.size = 22, .color = kit::kInkColor, .bold = true};
 constexpr float kDefaultVideoSeconds = 15;
-
-Text& CaptionButton(GameObject& parent, const char* name, Vec2 pos, GameObject* target,
-                    const char* op) {
-  GameObject& b = kit::Button(parent, name, pos, {210, 76}, target, op, {}, kit::Press::Down,
-                              kit::kAffordable);
-  Text& t = kit::Label(b, "txt", "", {0, 0}, kCaption);
-  t.gameObject().transform().localPosition.z = -1;
-  return t;
-}
+constexpr Vec2 kOfferButton{210, 76};
 
 // One offer of the gift-box popup: a currency picture with its amount and two buttons.
 GameObject& Offer(GameObject& panel, const char* name, const char* picture, Text*& amount,
@@ -36,8 +27,8 @@ GameObject& Offer(GameObject& panel, const char* name, const char* picture, Text
   kit::Image(offer, "img", picture, {-40, 40}, {72, 72});
   amount = &kit::Label(offer, "amount_txt", "", {40, 40},
                        {.size = 40, .align = TextAlign::Left, .bold = true, .outline = true});
-  yes = &CaptionButton(offer, "yes", {-120, -100}, &pop, yes_op);
-  no = &CaptionButton(offer, "no", {120, -100}, &pop, no_op);
+  yes = &CaptionButton(offer, "yes", {-120, -100}, kOfferButton, &pop, yes_op);
+  no = &CaptionButton(offer, "no", {120, -100}, kOfferButton, &pop, no_op);
   return offer;
 }
 
@@ -46,7 +37,7 @@ void BuildGiftBoxPopup(LifeSceneParts& parts, AdsManager& ads) {
   parts.ui->GiftBoxRewardPop = &root;
   auto& pop = root.AddComponent<GetBoxPop>();
   GameObject& panel = *root.FindChild("panel");
-  if (GameObject* title = root.FindChild("panel/title_txt")) Bilingual(*title, "선물상자", "Gift Box");
+  if (GameObject* title = root.FindChild("panel/title_txt")) LanguageText(*title, "선물상자", "Gift Box");
   pop.coin_obj = &Offer(panel, "coin_obj", "coin", pop.coin_rewerd_txt, pop.yes_txt, "coin_gain",
                         pop.no_txt, "coin_gain_ads", root);
   pop.bosuk_obj = &Offer(panel, "bosuk_obj", "gem", pop.bosuk_rewerd_txt, pop.yes_1_txt,
@@ -68,8 +59,8 @@ void BuildFreeGemPopup(LifeSceneParts& parts) {
   pop.title__1_txt = &kit::Label(panel, "reward_txt", "", {-40, 50},
                                  {.size = 32, .align = TextAlign::Left, .bold = true, .outline = true});
   GameObject* ui = &parts.ui->gameObject();
-  pop.yes_txt = &CaptionButton(panel, "yes", {-120, -100}, ui, "FreeBosuk_ok");
-  pop.no_txt = &CaptionButton(panel, "no", {120, -100}, ui, "FreeBosuk_x");
+  pop.yes_txt = &CaptionButton(panel, "yes", {-120, -100}, kOfferButton, ui, "FreeBosuk_ok");
+  pop.no_txt = &CaptionButton(panel, "no", {120, -100}, kOfferButton, ui, "FreeBosuk_x");
 }
 
 AdsManager& BuildAdvertising(LifeSceneParts& parts) {

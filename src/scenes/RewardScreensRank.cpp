@@ -31,12 +31,9 @@ void BuildRow(GameObject& panel, GameObject& screen, RankPop& pop, int row) {
 
 GameObject& WideButton(GameObject& panel, const char* name, GameObject& screen, const char* op,
                        const char* korean, const char* english) {
-  GameObject& b = kit::Button(panel, name, {0, -292}, {280, 68}, &screen, op, {}, kit::Press::Down,
-                              kit::kAffordable);
-  Text& t = kit::Label(b, "txt", "", {0, 0}, {.size = 24, .color = kit::kInkColor, .bold = true});
-  t.gameObject().transform().localPosition.z = -1;
-  Bilingual(t.gameObject(), korean, english);
-  return b;
+  Text& caption = CaptionButton(panel, name, {0, -292}, {280, 68}, &screen, op, {}, 24);
+  LanguageText(caption.gameObject(), korean, english);
+  return *caption.gameObject().parent();
 }
 
 }  // namespace

@@ -23,22 +23,10 @@ namespace tolm {
 namespace {
 
 constexpr kit::LabelStyle kRowLabel{.size = 26, .align = TextAlign::Left, .bold = true};
-constexpr kit::LabelStyle kCaption{.size = 22, .color = kit::kInkColor, .bold = true};
-
-// A button with a caption; returns the caption.
-Text& CaptionButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
-                    GameObject* target, const std::string& op, const std::string& param = {}) {
-  GameObject& b = kit::Button(parent, name, pos, size, target, op, param, kit::Press::Down,
-                              kit::kAffordable);
-  Text& t = kit::Label(b, "txt", "", {0, 0}, kCaption);
-  t.gameObject().transform().localPosition.z = -1;
-  return t;
-}
-
 void BilingualButton(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
                      GameObject* target, const std::string& op, const char* korean,
                      const char* english) {
-  Bilingual(CaptionButton(parent, name, pos, size, target, op).gameObject(), korean, english);
+  LanguageText(CaptionButton(parent, name, pos, size, target, op).gameObject(), korean, english);
 }
 
 // The three texts and two buttons of a yes/no popup; returns the panel.
@@ -82,7 +70,7 @@ void BuildExitPopup(LifeSceneParts& parts, EnvPop& env) {
   for (size_t i = 0; i < kGameOps.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     const Vec2 pos{i % 2 == 0 ? -124.0f : 124.0f, top - 72 - 68 * static_cast<float>(i / 2)};
-    Bilingual(CaptionButton(panel, std::string("game_") + n, pos, {230, 56}, &root, kGameOps[i])
+    LanguageText(CaptionButton(panel, std::string("game_") + n, pos, {230, 56}, &root, kGameOps[i])
                   .gameObject(),
               "추천 게임 " + n, "More game " + n);
   }
@@ -94,7 +82,7 @@ void BuildCouponPopup(LifeSceneParts& parts) {
   GameObject& root = RewardScreen(parts, "CuponPop", true, "x_cupon");
   parts.ui->CuponPop = &root;
   GameObject& panel = *root.FindChild("panel");
-  if (GameObject* title = root.FindChild("panel/title_txt")) Bilingual(*title, "쿠폰", "Coupon");
+  if (GameObject* title = root.FindChild("panel/title_txt")) LanguageText(*title, "쿠폰", "Coupon");
 
   Sprite& box = kit::Panel(panel, "field", "text_field", {-60, 30}, {340, 64});
   box.slice = 20;

@@ -47,8 +47,7 @@ void MissionPop::ChooseTexts() {
   const bool korean = GameVar.nara == "Korean";
   if (title_txt) title_txt->text = korean ? "업적보상" : "Rewards";
   explain_content = korean ? "마리 포획하기" : " catch";
-  for (int k = 1; k <= kMissionSlots; ++k)
-    cont[k] = korean ? kMissionSlotInfo[k - 1].korean : kMissionSlotInfo[k - 1].english;
+  for (int k = 1; k <= kMissionSlots; ++k) cont[k] = kMissionSlotInfo[k - 1].Pick();
 }
 
 void MissionPop::OnEnable() {

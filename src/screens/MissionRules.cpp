@@ -4,7 +4,7 @@
 
 namespace tolm {
 
-const std::array<MissionSlotInfo, kMissionSlots> kMissionSlotInfo = {{
+const std::array<Bilingual, kMissionSlots> kMissionSlotInfo = {{
     {"올챙이(3Lv)", "tadpole(3Lv)"},
     {"빨간조개(3Lv)", "red clam(3Lv)"},
     {"성게(3Lv)", "sea urchin(3Lv)"},

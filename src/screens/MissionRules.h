@@ -7,19 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/Bilingual.h"
+
 namespace tolm {
 
 class GameVarRecord;
 
 inline constexpr int kMissionSlots = 37;
 
-struct MissionSlotInfo {
-  const char* korean;
-  const char* english;
-};
-
 // Slot names, index k - 1.
-extern const std::array<MissionSlotInfo, kMissionSlots> kMissionSlotInfo;
+extern const std::array<Bilingual, kMissionSlots> kMissionSlotInfo;
 
 // The depth step whose catches mission k counts.
 inline constexpr uint64_t MissionDepthStep(int k) { return 6ull * static_cast<uint64_t>(k); }

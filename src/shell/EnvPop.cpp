@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Text.h"
 #include "play/GameManager.h"
+#include "shell/Bilingual.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -15,12 +16,7 @@ namespace tolm {
 
 namespace {
 
-struct LabelText {
-  const char* korean;
-  const char* english;
-};
-
-constexpr std::array<LabelText, 8> kLabels = {{
+constexpr std::array<Bilingual, 8> kLabels = {{
     {"", ""},
     {"설정", "Option"},
     {"효과음설정", "Sound Effect"},
@@ -53,9 +49,8 @@ void EnvPop::Awake() {
 void EnvPop::OnEnable() { WriteLabels(); }
 
 void EnvPop::WriteLabels() {
-  const bool korean = GameVar.nara == "Korean";
   for (size_t i = 1; i < kLabels.size(); ++i)
-    if (language_txt[i]) language_txt[i]->text = korean ? kLabels[i].korean : kLabels[i].english;
+    if (language_txt[i]) language_txt[i]->text = kLabels[i].Pick();
 }
 
 void EnvPop::Language(const std::string& _nara) {

@@ -2,16 +2,13 @@
 
 #include <array>
 
+#include "shell/Bilingual.h"
+
 namespace tolm {
 
 namespace {
 
-struct Tip {
-  const char* korean;
-  const char* english;
-};
-
-constexpr std::array<Tip, 8> kTips = {{
+constexpr std::array<Bilingual, 8> kTips = {{
     {"팁: 선물상자를 누르면 보석을 받을 수 있어요", "Tip: tap a gift box for gems"},
     {"팁: 6의 배수 수심은 시간 안에 목표를 채워야 해요",
      "Tip: every sixth depth step is against the clock"},
@@ -43,7 +40,7 @@ HouseBreakTexts HouseBreakTextsFor(bool korean) {
 
 std::vector<std::string> HouseBannerTipsFor(bool korean) {
   std::vector<std::string> tips;
-  for (const Tip& tip : kTips) tips.emplace_back(korean ? tip.korean : tip.english);
+  for (const Bilingual& tip : kTips) tips.emplace_back(korean ? tip.korean : tip.english);
   return tips;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/render/Sprite.h"
+#include "shell/GiftTimer.h"
 #include "platform/services/HouseVideo.h"
 #include "shell/AdsManager.h"
 #include "shell/rewards_fixture.h"
@@ -170,6 +172,28 @@ TEST_F(Rewards, AVideoPaysTheRewardAskedForLast) {
   EXPECT_FALSE(f.Shown("Screens/GiftBoxRewardPop"));
   EXPECT_TRUE(f.Shown("Screens/FreeBosukPop"));
   EXPECT_FALSE(GameVar.FREE_BOSUK_COUNING);
+}
+
+TEST_F(Rewards, TheCooldownDialEmptiesOverItsTimeThenResets) {
+  GameObject& dial = f.scene().CreateObject("dial");
+  kit::Image(dial, "cooldown", "gauge_fill", {0, 0}, {96, 96});
+  auto& timer = dial.AddComponent<GiftTimer>();
+  f.scene().Commit(dial);
+  Sprite* fill = timer.cooldown;
+  ASSERT_NE(fill, nullptr);
+  f.game().Seconds(1);
+  EXPECT_EQ(fill->fillAmount, 1.0f) << "nothing starts it by itself";
+  timer.Init(2, true);
+  f.game().Seconds(1);
+  EXPECT_NEAR(fill->fillAmount, 0.5f, 0.02f);
+  f.game().Seconds(1.1f);
+  EXPECT_EQ(fill->fillAmount, 1.0f);
+  EXPECT_FALSE(timer.started);
+  timer.Init(2, true);
+  f.game().Seconds(0.5f);
+  dial.SetActive(false);  // hiding resets it
+  EXPECT_EQ(fill->fillAmount, 1.0f);
+  EXPECT_FALSE(timer.started);
 }
 
 }  // namespace
