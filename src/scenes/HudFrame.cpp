@@ -20,10 +20,7 @@ using hud::Slot;
 
 // A 9-slice strip for the counters (the panels need 80 units; these are slimmer).
 Sprite& CounterFrame(GameObject& parent, const char* name, Vec2 center, Vec2 size) {
-  Sprite& frame = kit::Image(parent, name, "bar_bg", center, size);
-  frame.mode = SpriteMode::Sliced;
-  frame.slice = 12;
-  return frame;
+  return kit::Sliced(parent, name, "bar_bg", center, size, 12);
 }
 
 // A round button with an icon on it.
@@ -44,7 +41,7 @@ GameObject& Badge(GameObject& button, const char* name, Vec2 offset) {
 
 Text& TabLabel(GameObject& tab, const char* korean, const char* english) {
   Text& label =
-      kit::Label(tab, "txt", "", {0, -24}, {.size = 20, .color = kit::kInkColor, .bold = true});
+      kit::Label(tab, "txt", "", {0, -15}, {.size = 19, .color = kit::kInkColor, .bold = true});
   if (korean) {
     auto& language = label.gameObject().AddComponent<LanguageLabel>();
     language.korean = korean;
@@ -99,7 +96,7 @@ void BuildBottomBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
     GameObject& button = kit::Button(
         bottom, tab.key, {hud::kBottomX[i + 1], hud::kBottomBar.center.y}, hud::kBottomButtonSize,
         &ui, "hadan_button", tab.key, kit::Press::Down, kit::kAffordable);
-    kit::Image(button, "icon", tab.icon, {0, 12}, {44, 44});
+    kit::Image(button, "icon", tab.icon, {0, 17}, {40, 40});
     // The depth controller writes the first four labels; the store's is a fixed pair.
     if (i < 4)
       parts.bg->hadan_btn_txt[static_cast<size_t>(i + 1)] = &TabLabel(button, nullptr, nullptr);
@@ -125,9 +122,7 @@ void BuildItemToggle(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
 
 void BuildBanner(LifeSceneParts& parts) {
   GameObject& banner = kit::Node(*parts.screens, "BannerZon", {0, 0}, hud::kBannerZ);
-  Sprite& strip = kit::Image(banner, "strip", "banner", hud::kBanner.center, hud::kBanner.size);
-  strip.mode = SpriteMode::Sliced;
-  strip.slice = 20;
+  kit::Sliced(banner, "strip", "banner", hud::kBanner.center, hud::kBanner.size, 20);
   auto& tip = kit::Label(banner, "txt", "", hud::kBanner.center,
                          {.size = 20, .color = kit::kTitleColor, .bold = true, .outline = true})
                   .gameObject()

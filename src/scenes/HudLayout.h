@@ -23,8 +23,8 @@ inline constexpr Slot kMapButton{{462, 922}, {64, 64}};
 inline constexpr Slot kRankButton{{532, 922}, {64, 64}};
 inline constexpr Slot kSettingsButton{{602, 922}, {64, 64}};
 inline constexpr Slot kBadgeOffset{{24, 24}, {30, 30}};  // from a button's centre
-inline constexpr Slot kFreeGemButton{{602, 846}, {64, 64}};
-inline constexpr Slot kFreeGemCaption{{602, 806}, {110, 24}};
+inline constexpr Slot kFreeGemButton{{592, 846}, {64, 64}};
+inline constexpr Slot kFreeGemCaption{{592, 806}, {100, 24}};
 inline constexpr Slot kStorageText{{470, 862}, {200, 26}};
 
 // ---- gauges under the counters ----

@@ -16,9 +16,14 @@ namespace tolm {
 
 namespace {
 
+// Untagged parts of a line (the income amounts) show in the values' yellow.
 Text& SheetLine(GameObject& box, const char* name, float y) {
   return kit::Label(box, name, "", {-250, y},
-                    {.size = 19, .align = TextAlign::Left, .wrap = 510, .bold = true});
+                    {.size = 19,
+                     .align = TextAlign::Left,
+                     .wrap = 510,
+                     .color = Color{242, 255, 0, 255},
+                     .bold = true});
 }
 
 Text& SectionTitle(GameObject& box, const char* name, float y) {

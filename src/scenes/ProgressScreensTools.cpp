@@ -41,17 +41,17 @@ void BuildToolLine(GameObject& panel, GameObject& screen, DoguPop& pop, int n, f
                                        .outline = true});
   DoguPop::Line& line = pop.lines[n];
   line.img = &kit::Image(box, "img_" + id, "", {-190, -14}, {110, 110});
-  line.dogu_txt = &kit::Label(box, "dogu_" + id + "_txt", "", {-118, 44},
+  line.dogu_txt = &kit::Label(box, "dogu_" + id + "_txt", "", {-118, 50},
                               {.size = 21, .align = TextAlign::Left, .wrap = 380, .bold = true});
   line.dogu_con_txt =
-      &kit::Label(box, "dogu_" + id + "_con_txt", "", {-118, 2},
-                  {.size = 16, .align = TextAlign::Left, .wrap = 380, .color = kit::kSoftColor});
+      &kit::Label(box, "dogu_" + id + "_con_txt", "", {-118, 14},
+                  {.size = 15, .align = TextAlign::Left, .wrap = 380, .color = kit::kSoftColor});
   if (n == 3)
     pop.dogu_3_jji_txt = &kit::Label(
-        box, "dogu_3_jji_txt", "", {-118, -34},
-        {.size = 16, .align = TextAlign::Left, .wrap = 380, .color = Color{140, 240, 160, 255}});
+        box, "dogu_3_jji_txt", "", {-118, -22},
+        {.size = 15, .align = TextAlign::Left, .wrap = 380, .color = Color{140, 240, 160, 255}});
   line.dogu_price_txt =
-      &PriceButton(box, "upgrade_btn_" + id, {160, -62}, {210, 56}, screen, "btn_" + id,
+      &PriceButton(box, "upgrade_btn_" + id, {160, -64}, {210, 52}, screen, "btn_" + id,
                    "icon_coin", "dogu_" + id + "_price_txt", kit::kAffordable);
   line.upgrade_btn_img = line.dogu_price_txt->gameObject().parent()->GetComponent<Sprite>();
 }
@@ -72,11 +72,11 @@ void BuildHeritageItem(GameObject& page, GameObject& screen, ItemPop& pop, int i
   kit::Panel(box, "bg", "panel_dark", {0, 0}, {556, height});
   kit::Image(box, "picture", item.picture, {-224, 0}, {92, 92});
   ItemPop::Slot& slot = pop.slots[static_cast<size_t>(i)];
-  const float top = height / 2 - 34;
+  const float top = height / 2 - 30;
   slot.title_txt = &kit::Label(box, std::string(item.key) + "_title_txt", "", {-170, top},
                                {.size = 22, .align = TextAlign::Left, .wrap = 430, .bold = true});
   slot.limit_txt =
-      &kit::Label(box, std::string(item.key) + "_limit_txt", "", {-170, top - 66},
+      &kit::Label(box, std::string(item.key) + "_limit_txt", "", {-170, top - 60},
                   {.size = 15, .align = TextAlign::Left, .wrap = 320, .color = kit::kSoftColor});
   slot.price_txt = &PriceButton(box, std::string("btn_") + item.key, {210, -height / 2 + 40},
                                 {128, 52}, screen, item.op, "icon_gem",
@@ -105,11 +105,9 @@ void BuildHeritageScreen(LifeSceneParts& parts) {
 
   // Tabs: tinted faces, the shown one grey.
   auto tab = [&](const char* name, const char* op, float x, Text*& title) -> Sprite* {
-    GameObject& button =
-        kit::IconButton(*screen.panel, name, "tab", {x, 252}, {270, 60}, screen.root, op);
-    Sprite* face = button.GetComponent<Sprite>();
-    face->mode = SpriteMode::Sliced;
-    face->slice = 20;
+    Sprite* face = &kit::Sliced(*screen.panel, name, "tab", {x, 252}, {270, 60}, 20);
+    GameObject& button = face->gameObject();
+    kit::Bind(button, screen.root, op);
     title =
         &kit::Label(button, "txt", "", {0, 0}, {.size = 21, .color = kit::kInkColor, .bold = true});
     return face;
@@ -124,7 +122,7 @@ void BuildHeritageScreen(LifeSceneParts& parts) {
     if (HeritageItemAt(i).tab == 1)
       BuildHeritageItem(*pop.Rect_1, *screen.root, pop, i, 148 - 136.0f * on_page_1++, 132);
     else
-      BuildHeritageItem(*pop.Rect_2, *screen.root, pop, i, 110 - 230.0f * on_page_2++, 210);
+      BuildHeritageItem(*pop.Rect_2, *screen.root, pop, i, 92 - 264.0f * on_page_2++, 250);
   }
   pop.Rect_2->SetActive(false);
   screen.root->SetActive(false);

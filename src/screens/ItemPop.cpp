@@ -106,6 +106,7 @@ void ItemPop::RefreshItem(int i, bool korean) {
     return;
   }
   slot.price_txt->text = korean ? "구매완료" : "Bought";
+  slot.price_txt->transform().localPosition.x = 0;  // centred once the gem icon is gone
   if (GameObject* button = slot.price_txt->gameObject().parent()) {
     kit::Tint(button->GetComponent<Sprite>(), kOwned);
     if (GameObject* gem = button->FindChild("img")) gem->SetActive(false);

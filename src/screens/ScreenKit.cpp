@@ -35,14 +35,19 @@ Sprite& Image(GameObject& parent, std::string name, std::string sprite, Vec2 pos
   return image;
 }
 
+Sprite& Sliced(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
+               float border, Color color) {
+  // Below two corners the corners would overlap.
+  Vec2 kept{std::max(size.x, 2 * border), std::max(size.y, 2 * border)};
+  Sprite& image = Image(parent, std::move(name), std::move(sprite), pos, kept, color);
+  image.mode = SpriteMode::Sliced;
+  image.slice = border;
+  return image;
+}
+
 Sprite& Panel(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
               Color color) {
-  // The frame's corners are 40 units; below 80 they would overlap.
-  Vec2 kept{std::max(size.x, 80.0f), std::max(size.y, 80.0f)};
-  Sprite& panel = Image(parent, std::move(name), std::move(sprite), pos, kept, color);
-  panel.mode = SpriteMode::Sliced;
-  panel.slice = 40;
-  return panel;
+  return Sliced(parent, std::move(name), std::move(sprite), pos, size, 40, color);
 }
 
 Text& Label(GameObject& parent, std::string name, std::string text, Vec2 pos, LabelStyle style) {
@@ -88,10 +93,7 @@ bool Rebind(GameObject& button, GameObject* target, std::string op, std::string 
 
 GameObject& Button(GameObject& parent, std::string name, Vec2 pos, Vec2 size, GameObject* target,
                    std::string op, std::string param, Press press, Color color) {
-  Vec2 kept{std::max(size.x, 48.0f), std::max(size.y, 48.0f)};
-  Sprite& face = Image(parent, std::move(name), "btn", pos, kept, color);
-  face.mode = SpriteMode::Sliced;
-  face.slice = 24;
+  Sprite& face = Sliced(parent, std::move(name), "btn", pos, size, 24, color);
   Bind(face.gameObject(), target, std::move(op), std::move(param), press);
   return face.gameObject();
 }

@@ -36,6 +36,9 @@ GameObject& Node(GameObject& parent, std::string name, Vec2 pos, float z = 0);
 // A picture of natural or given size (size {0, 0}: the art's own size).
 Sprite& Image(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size = {},
               Color color = Color::White());
+// A 9-slice picture with corners of `border` units; never smaller than two corners either way.
+Sprite& Sliced(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
+               float border, Color color = Color::White());
 // A 9-slice frame ("panel" or "panel_dark", border 40); never smaller than 80 x 80.
 Sprite& Panel(GameObject& parent, std::string name, std::string sprite, Vec2 pos, Vec2 size,
               Color color = Color::White());
