@@ -81,9 +81,13 @@ void BuildButtons(LifeSceneParts& parts, GameObject& hud, BGManager& bg) {
 
 void BuildOxygen(GameObject& hud, BGManager& bg) {
   GameObject& gauge = kit::Node(hud, "o2", hud::kO2Gauge.center);
+  // The tank is a light-blue disc; the used part darkens it clockwise from the top.
   kit::Image(gauge, "ring", "gauge_ring", {0, 0}, hud::kO2Gauge.size);
+  Sprite& tank = kit::Image(gauge, "tank", "gauge_fill", {0, 0}, hud::kO2Gauge.size * 0.84f,
+                            Color{72, 196, 255, 255});
+  tank.transform().localPosition.z = -0.5f;
   Sprite& used = kit::Image(gauge, "cooldown", "gauge_fill", {0, 0}, hud::kO2Gauge.size * 0.84f,
-                            Color{16, 24, 44, 210});
+                            Color{16, 24, 44, 225});
   used.transform().localPosition.z = -1;
   used.fill = FillMethod::Radial360;
   used.fillAmount = 0;
@@ -98,8 +102,10 @@ void BuildFishTexts(GameObject& hud, BGManager& bg, FishManager& fish) {
   bg.fish_target_txt->gameObject().SetActive(false);
   bg.target_limit_txt->gameObject().SetActive(false);
   fish.kill_num_txt = &Caption(hud, "catch_txt", hud::kCatchText, 22);
-  GameObject& health = Bar(hud, "health_bar", hud::kHealthBar.center, hud::kHealthBar.size,
-                           Color{235, 64, 64, 255});
+  // The health bar belongs to the step: it shows and hides with the target text.
+  GameObject& target = bg.fish_target_txt->gameObject();
+  GameObject& health = Bar(target, "health_bar", hud::kHealthBar.center - hud::kTargetText.center,
+                           hud::kHealthBar.size, Color{235, 64, 64, 255});
   health.transform().localScale = fish.FVector;
   fish.energy_t = &health;
   fish.energy_txt = &kit::Label(*health.parent(), "txt", "", {0, 0}, Style(18, true));

@@ -65,15 +65,15 @@ TEST_F(TextsTest, StepTextsInKoreanIncludingTheGoalMessage) {
 
 TEST_F(TextsTest, TheHealthBarFollowsTheTargetedFish) {
   DiveTo(12);  // health 150
-  EXPECT_EQ(game.TextOf("HUD/health_bar/txt"), "0/150");
+  EXPECT_EQ(game.TextOf("HUD/target_txt/health_bar/txt"), "0/150");
   Fish_Level_1& f = SomeFishAlive();
   MakeHittable(f);
   GameVar.cri_rate_level = 0;
   Harpoon(f);
-  EXPECT_EQ(game.TextOf("HUD/health_bar/txt"), std::to_string(f.energy) + "/150");
+  EXPECT_EQ(game.TextOf("HUD/target_txt/health_bar/txt"), std::to_string(f.energy) + "/150");
   EXPECT_NEAR(fish().energy_t->transform().localScale.x, f.energy / 150.0f, 1e-4f);
   Kill(f);
-  EXPECT_EQ(game.TextOf("HUD/health_bar/txt"), "0/150");
+  EXPECT_EQ(game.TextOf("HUD/target_txt/health_bar/txt"), "0/150");
   EXPECT_EQ(fish().energy_t->transform().localScale.x, 0);
 }
 
