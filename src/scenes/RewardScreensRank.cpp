@@ -3,10 +3,13 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "platform/ui/Widget.h"
 #include "scenes/LifeScene.h"
 #include "scenes/RewardScreens.h"
 #include "screens/ScreenKit.h"
+#include "shell/RankBoardList.h"
 #include "shell/RankPop.h"
 #include "shell/UIManager.h"
 
@@ -36,6 +39,31 @@ GameObject& WideButton(GameObject& panel, const char* name, GameObject& screen, 
   return *caption.gameObject().parent();
 }
 
+// The in-game leaderboard display, in front of the rows, hidden.
+RankBoardList& BuildBoardList(GameObject& panel) {
+  GameObject& list = kit::Node(panel, "board_list", {0, -20}, -5);
+  // It covers the rows, and so do its touches: the refresh buttons behind stay out of reach.
+  GameObject& bg = kit::Panel(list, "bg", "panel_dark", {0, 0}, {560, 620}).gameObject();
+  bg.SetTag("UI");
+  EnsureHitBox(bg);
+  auto& board = list.AddComponent<RankBoardList>();
+  board.title_txt = &kit::Label(list, "title_txt", "", {0, 260},
+                                {.size = 28, .color = kit::kTitleColor, .bold = true, .outline = true});
+  board.note_txt = &kit::Label(list, "note_txt", "", {0, 218}, {.size = 18, .color = kit::kSoftColor});
+  for (int i = 0; i < RankBoardList::kRows; ++i)
+    board.row_txt[static_cast<size_t>(i)] =
+        &kit::Label(list, "row_" + std::to_string(i), "", {-230, 160 - 50.0f * i},
+                    {.size = 22, .align = TextAlign::Left, .bold = true});
+  kit::IconButton(list, "prev", "icon_up", {-220, 260}, {56, 56}, &list, "BoardPrev")
+      .transform().localEulerAngles.z = 90;
+  kit::IconButton(list, "next", "icon_up", {220, 260}, {56, 56}, &list, "BoardNext")
+      .transform().localEulerAngles.z = -90;
+  LanguageText(CaptionButton(list, "close", {0, -262}, {220, 60}, &list, "BoardClose").gameObject(),
+               "닫기", "Close");
+  list.SetActive(false);
+  return board;
+}
+
 }  // namespace
 
 void BuildRankScreen(LifeSceneParts& parts) {
@@ -47,6 +75,7 @@ void BuildRankScreen(LifeSceneParts& parts) {
   for (int row = 0; row < kRankRows; ++row) BuildRow(panel, screen, pop, row);
   pop.LoginBtnObj = &WideButton(panel, "login", screen, "Enter_Login", "로그인", "Sign in");
   pop.ShowRankBtnObj = &WideButton(panel, "board", screen, "Enter_Board", "순위표", "Leaderboards");
+  pop.board_list = &BuildBoardList(panel);
 }
 
 }  // namespace tolm

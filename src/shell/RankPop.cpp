@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Text.h"
 #include "platform/services/GameServices.h"
+#include "shell/RankBoardList.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -144,7 +145,12 @@ void RankPop::Enter_Board() {
     if (aUIManager) aUIManager->Alert(Korean() ? "로그인이 안되어 있습니다" : "Please log in first");
     return;
   }
-  Services()->ShowLeaderboards();
+  GameServices* services = Services();
+  if (services->HasOwnDisplay()) {
+    services->ShowLeaderboards();
+  } else if (board_list) {
+    board_list->Open(0);
+  }
 }
 
 }  // namespace tolm

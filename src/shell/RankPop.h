@@ -14,6 +14,7 @@ namespace tolm {
 
 class GameObject;
 class GameServices;
+class RankBoardList;
 class Text;
 class UIManager;
 
@@ -27,7 +28,7 @@ class RankPop : public Component {
   GameObject* ShowRankBtnObj = nullptr;  // scene: the leaderboard display button
   std::array<Text*, kRankRows> con_txt{};   // scene: value texts, in row order
   std::array<Text*, kRankRows> rank_txt{};  // scene: rank texts, in row order
-  GameObject* board_obj = nullptr;       // scene: the in-game board list (see ShowBoard)
+  RankBoardList* board_list = nullptr;   // scene: the display for providers without their own
 
   void Awake() override;     // finds the HUD manager; answers the buttons and messages
   void OnEnable() override;  // title; signed out: not_login, else Report and ok_login
@@ -37,7 +38,9 @@ class RankPop : public Component {
   void ShowData();   // asks for the player's row on every board
   void Refresh(int row);  // one row's refresh button: ask again, restart its timeout
   void Enter_Login();     // signs in: report, "Login ok!" and ok_login, or "Login Failed.."
-  void Enter_Board();     // the leaderboard display, or "please log in" when signed out
+  // The provider's leaderboard display (or the in-game list when it has none), or "please log
+  // in" when signed out.
+  void Enter_Board();
 
   bool SignedIn() const;
 

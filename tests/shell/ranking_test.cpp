@@ -12,6 +12,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/LocalLeaderboard.h"
+#include "shell/RankBoardList.h"
 #include "shell/RankPop.h"
 #include "shell/rewards_fixture.h"
 #include "state/GameVar.h"
@@ -27,6 +28,7 @@ class FakeServices : public GameServices {
   std::vector<std::pair<std::string, int64_t>> reports;
   std::vector<std::pair<std::string, ScoreLoaded>> loads;
   int displays = 0;
+  bool own_display = true;
 
   bool IsSignedIn() const override { return signed_in; }
   void SignIn(SignInDone done) override {
@@ -40,6 +42,7 @@ class FakeServices : public GameServices {
     loads.emplace_back(std::string(board), std::move(done));
   }
   void ShowLeaderboards() override { ++displays; }
+  bool HasOwnDisplay() const override { return own_display; }
 };
 
 std::string Rank(RewardsFixture& f, int row) {
@@ -217,6 +220,49 @@ TEST_F(Ranking, TheLocalProviderRanksThePlayerOnTheDevicesBoard) {
   f.ui->Rank();
   EXPECT_EQ(Rank(f, 0), "rank : 2");
   EXPECT_EQ(Rank(f, 1), "rank : 1") << "equal fish counts share the first place";
+}
+
+TEST_F(Ranking, WithoutADisplayOfItsOwnTheBoardIsListedInTheGame) {
+  LocalLeaderboard board(f.game().store());
+  LocalGameServices local(&board);
+  f.scene().services().game_services = &local;
+  board.Submit(Board(kBestDepth), 2400);  // an earlier game on this device
+  board.Submit(Board(kBestDepth), 20);    // then a reset
+  GameVar.deep_level = 50;
+  f.ui->Rank();
+  f.PressOn("RankPop/panel/login");
+  f.PressOn("RankPop/panel/board");
+  ASSERT_TRUE(f.Shown("Screens/RankPop/panel/board_list"));
+  const std::string list = "Screens/RankPop/panel/board_list/";
+  EXPECT_EQ(f.TextOf(list + "title_txt"), "Best depth");
+  EXPECT_EQ(f.TextOf(list + "row_0"), "1.  Earlier game  2400m");
+  EXPECT_EQ(f.TextOf(list + "row_1"), "2.  This game  1000m");
+  EXPECT_EQ(f.TextOf(list + "row_2"), "");
+  EXPECT_NE(f.ColorOf(list + "row_1"), f.ColorOf(list + "row_0")) << "the player's row stands out";
+
+  f.PressOn("RankPop/panel/board_list/next");
+  EXPECT_EQ(f.TextOf(list + "title_txt"), "Fish caught (300m)");
+  EXPECT_EQ(f.TextOf(list + "row_0"), "1.  This game  0");
+  f.PressOn("RankPop/panel/board_list/prev");
+  f.PressOn("RankPop/panel/board_list/prev");
+  EXPECT_EQ(f.TextOf(list + "title_txt"), "Fish caught (4080m)");
+  f.PressOn("RankPop/panel/board_list/close");
+  EXPECT_FALSE(f.Shown("Screens/RankPop/panel/board_list"));
+  EXPECT_TRUE(f.Shown("Screens/RankPop"));
+}
+
+TEST_F(Ranking, AProviderWithItsOwnDisplayOpensItAndAnEmptyListSaysSo) {
+  services.signed_in = true;
+  f.ui->Rank();
+  f.PressOn("RankPop/panel/board");
+  EXPECT_EQ(services.displays, 1);
+  EXPECT_FALSE(f.Shown("Screens/RankPop/panel/board_list"));
+
+  services.own_display = false;  // the fake answers every list with no rows
+  f.PressOn("RankPop/panel/board");
+  EXPECT_EQ(services.displays, 1);
+  ASSERT_TRUE(f.Shown("Screens/RankPop/panel/board_list"));
+  EXPECT_EQ(f.TextOf("Screens/RankPop/panel/board_list/row_0"), "No records yet");
 }
 
 }  // namespace

@@ -79,4 +79,10 @@ std::vector<LocalLeaderboard::Entry> LocalLeaderboard::TopEntries(std::string_vi
   return entries;
 }
 
+std::vector<BoardRow> LocalLeaderboard::TopRows(std::string_view board_id, int count) const {
+  std::vector<BoardRow> rows;
+  for (const Entry& e : TopEntries(board_id, count)) rows.push_back({e.rank, e.score, e.current});
+  return rows;
+}
+
 }  // namespace tolm

@@ -41,6 +41,8 @@ class LocalLeaderboard : public LeaderboardStorage {
   std::optional<PlayerScore> PlayerRow(std::string_view board_id) const override;
   // Every entry of the board, best first (ties: the earlier game first), at most `count`.
   std::vector<Entry> TopEntries(std::string_view board_id, int count) const;
+  // The same as rows of a list; the current game's row is the player's own.
+  std::vector<BoardRow> TopRows(std::string_view board_id, int count) const override;
 
  private:
   int64_t Games(std::string_view board_id) const;
