@@ -40,11 +40,8 @@ TEST_F(Settings, LabelsInBothLanguages) {
 }
 
 TEST_F(Settings, TheMusicSwitchSilencesTheSceneMusicAndKeepsTimeMusicFromStarting) {
-  if (!env->bg_audio) {  // until the play scene has its music, a source of our own stands in
-    GameObject& music = f.scene().CreateObject("test_music");
-    env->bg_audio = &music.AddComponent<AudioSource>("bgm_main", true);
-    f.scene().Commit(music);
-  }
+  ASSERT_NE(env->bg_audio, nullptr);
+  EXPECT_EQ(env->bg_audio, f.Object("SceneMusic")->GetComponent<AudioSource>()) << "the scene music";
   SoundManager* sounds = SoundManager::GetInstance(f.scene());
   ASSERT_NE(sounds, nullptr);
 
