@@ -45,12 +45,8 @@ GameObject& BuildSlot(GameObject& content, GameObject& screen, int k) {
   kit::Label(slot, "name_txt", "", {-156, 20},
              {.size = 19, .align = TextAlign::Left, .wrap = 300, .bold = true});
 
-  Sprite& bar = kit::Image(slot, "gage_bg", "bar_bg", {-66, -32}, {180, 26});
-  bar.mode = SpriteMode::Sliced;
-  bar.slice = 12;
-  Sprite& fill = kit::Image(bar.gameObject(), "gage", "bar_fill", {0, 0}, {176, 22}, kGaugeFill);
-  fill.mode = SpriteMode::Sliced;
-  fill.slice = 12;
+  Sprite& bar = kit::Sliced(slot, "gage_bg", "bar_bg", {-66, -32}, {180, 26}, 12);
+  Sprite& fill = kit::Sliced(bar.gameObject(), "gage", "bar_fill", {0, 0}, {176, 22}, 12, kGaugeFill);
   fill.fill = FillMethod::Horizontal;
   fill.fillAmount = 0;
   fill.gameObject().transform().localPosition.z = -1;

@@ -84,8 +84,7 @@ void BuildCouponPopup(LifeSceneParts& parts) {
   GameObject& panel = *root.FindChild("panel");
   if (GameObject* title = root.FindChild("panel/title_txt")) LanguageText(*title, "쿠폰", "Coupon");
 
-  Sprite& box = kit::Panel(panel, "field", "text_field", {-60, 30}, {340, 64});
-  box.slice = 20;
+  Sprite& box = kit::Sliced(panel, "field", "text_field", {-60, 30}, {340, 64}, 20);
   Text& shown = kit::Label(box.gameObject(), "txt", "", {-154, 0},
                            {.size = 24, .align = TextAlign::Left, .color = kit::kInkColor});
   shown.gameObject().transform().localPosition.z = -1;
