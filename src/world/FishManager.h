@@ -73,7 +73,6 @@ class FishManager : public Component {
   uint64_t reward = 0;
   float x_fish_pos = 0;
   RoutineId current_delay = 0;  // the shot delay that started last
-  uint64_t delay_serial_ = 0;   // counts shot delays, to tell the current one
 
   void Start() override;
 
@@ -163,6 +162,8 @@ class FishManager : public Component {
   void SendToBoat(GameObject* fish);
   Routine ShotDelay();
   GameObject* MakeUpText(Vec3 at, const char* colour, const std::string& text);
+
+  uint64_t delays_started_ = 0;  // tells the current shot delay from earlier ones
 };
 
 }  // namespace tolm

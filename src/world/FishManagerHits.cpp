@@ -129,14 +129,14 @@ void FishManager::SendToBoat(GameObject* fish) {
 }
 
 Routine FishManager::ShotDelay() {
-  uint64_t mine = ++delay_serial_;
+  uint64_t mine = ++delays_started_;
   GameVar.PUNCH_AVAIL = false;
   co_await wait_seconds(GameVar.get_jaksal_cool());
   // Shooting comes back only where it makes sense: at a step, not while travelling or rising.
   bool at_step = !aBGManager || aBGManager->isActiveUpBtn();
   if (!GameVar.UP_ING && at_step) GameVar.PUNCH_AVAIL = true;
   // The earliest delay to end re-enables shooting and ends the current one.
-  if (mine != delay_serial_) StopCoroutine(current_delay);
+  if (mine != delays_started_) StopCoroutine(current_delay);
 }
 
 uint64_t FishManager::GetReward_AttackFish() {
