@@ -43,10 +43,10 @@ GameObject& Bar(GameObject& parent, std::string name, Vec2 center, Vec2 size, Co
 }
 
 GameObject& ActionButton(GameObject& hud, std::string name, const hud::Slot& slot,
-                         const char* sprite, GameObject* target, std::string op,
-                         std::string param, Text*& label, float text_size) {
-  GameObject& button = kit::IconButton(hud, std::move(name), sprite, slot.center, slot.size,
-                                       target, std::move(op), std::move(param));
+                         const char* sprite, GameObject* target, std::string op, std::string param,
+                         Text*& label, float text_size) {
+  GameObject& button = kit::IconButton(hud, std::move(name), sprite, slot.center, slot.size, target,
+                                       std::move(op), std::move(param));
   if (std::string(sprite) == "btn") {
     auto* face = button.GetComponent<Sprite>();
     face->mode = SpriteMode::Sliced;
@@ -119,7 +119,8 @@ void BuildTimePanel(GameObject& hud, BGManager& bg, FishManager& fish) {
   frame.transform().localPosition.z = 1;
   bg.intime_txt = &kit::Label(panel, "caption", "", {0, 20}, Style(18));
   fish.timer_txt = &kit::Label(panel, "timer_txt", "", {0, -2}, Style(24, true));
-  GameObject& bar = Bar(panel, "time_bar", {0, -24}, {slot.size.x - 40, 12}, Color{255, 210, 70, 255});
+  GameObject& bar =
+      Bar(panel, "time_bar", {0, -24}, {slot.size.x - 40, 12}, Color{255, 210, 70, 255});
   bar.transform().localScale = fish.FVectorTime;
   fish.energy_t_time = &bar;
   panel.SetActive(false);

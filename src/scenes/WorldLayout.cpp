@@ -27,7 +27,7 @@ namespace tolm {
 namespace {
 
 constexpr float kWater = 640;
-constexpr float kWide = 2000;  // wide enough for the zoomed-out view (-324..1284)
+constexpr float kWide = 2000;       // wide enough for the zoomed-out view (-324..1284)
 constexpr float kBoatScale = 0.2f;  // the boat's picture node; its block positions are in its units
 
 Sprite& Picture(GameObject& parent, std::string name, std::string sprite, Vec3 pos, Vec2 size = {},
@@ -61,10 +61,12 @@ void BuildSurface(GameObject& sea) {
   Picture(clouds, "cloud_2", "cloud_2", {-250, kWater + 180, 0}).gameObject().AddComponent<Cloud>();
   // The sea below the water line, then a deep filler for the zoomed-out view at the bottom.
   Picture(sea, "water", "sea", {320, kWater - 800, 40}, {kWide, 1600});
-  Picture(sea, "deep_water", "dim", {320, kWater - 1600 - 700, 40}, {kWide, 1400}).color = {6, 22, 58, 255};
+  Picture(sea, "deep_water", "dim", {320, kWater - 1600 - 700, 40}, {kWide, 1400}).color = {
+      6, 22, 58, 255};
   GameObject& waves = Marker(sea, "waves", {320, kWater, 30});
   auto& pado = waves.AddComponent<Pado>();
-  SpriteAnimator** crests[] = {&pado.pado_ani_1, &pado.pado_ani_2, &pado.pado_ani_3, &pado.pado_ani_4};
+  SpriteAnimator** crests[] = {&pado.pado_ani_1, &pado.pado_ani_2, &pado.pado_ani_3,
+                               &pado.pado_ani_4};
   const Vec3 at[] = {{0, 6, 3}, {-90, 0, 2}, {60, -6, 1}, {-30, -12, 0}};
   for (int i = 0; i < 4; ++i) {
     Sprite& crest = Picture(waves, "wave_" + std::to_string(i + 1), "wave", at[i], {kWide, 60},
@@ -82,12 +84,13 @@ GameObject& BuildRod(GameObject& img, std::string name, Vec2 origin, Vec2 block,
   rod.SetActive(false);
   // The rod picture's tip is 16 right of and 146 above its centre (natural units).
   float tip_x = lean_left ? -16.0f : 16.0f;
-  Sprite& pole = Picture(rod, "pole", "rod",
-                         {block.x - tip_x / kBoatScale, block.y - 146 / kBoatScale, 0},
-                         {40 / kBoatScale, 300 / kBoatScale});
+  Sprite& pole =
+      Picture(rod, "pole", "rod", {block.x - tip_x / kBoatScale, block.y - 146 / kBoatScale, 0},
+              {40 / kBoatScale, 300 / kBoatScale});
   if (lean_left) pole.transform().localEulerAngles.y = 180;
-  GameObject& tip = Picture(rod, "block", "block", {block.x, block.y, -1},
-                            {30 / kBoatScale, 30 / kBoatScale}).gameObject();
+  GameObject& tip =
+      Picture(rod, "block", "block", {block.x, block.y, -1}, {30 / kBoatScale, 30 / kBoatScale})
+          .gameObject();
   tip.SetActive(false);
   block_t = &tip.transform();
   return rod;
@@ -123,7 +126,8 @@ void BuildBackdrop(GameObject& bg_object, BGManager& bg) {
   // Rocks in two tiled layers, tall enough to stay in view however far the backdrop rises.
   GameObject& mount = Marker(bg_object, "mount", {320, -1800, 35});
   Color faint = Color::White().WithAlpha(77);
-  Sprite& far = Picture(mount, "mount_2", "mount_2", {160, 0, 2}, {kWide, 4200}, SpriteMode::Tiled);
+  Sprite& far =
+      Picture(mount, "mount_2", "mount_2", {160, 350, 2}, {kWide, 4200}, SpriteMode::Tiled);
   Sprite& near = Picture(mount, "mount_1", "mount_1", {0, 0, 0}, {kWide, 4200}, SpriteMode::Tiled);
   far.color = faint;
   near.color = faint;
@@ -172,8 +176,11 @@ void BuildFishZone(GameObject& world, FishManager& fish) {
   auto& burst = effect.AddComponent<SpriteAnimator>();
   AnimationClip clip;
   clip.name = "bag_attack_effect";
-  clip.frames = {{"effect_hit_1", 0.05f}, {"effect_hit_2", 0.05f}, {"effect_hit_3", 0.05f},
-                 {"effect_hit_4", 0.06f}, {"", 0.01f}};
+  clip.frames = {{"effect_hit_1", 0.05f},
+                 {"effect_hit_2", 0.05f},
+                 {"effect_hit_3", 0.05f},
+                 {"effect_hit_4", 0.06f},
+                 {"", 0.01f}};
   burst.AddClip(std::move(clip));
   fish.effect_animator = &burst;
 }
@@ -182,8 +189,9 @@ void BuildCameraShake(Camera& camera, BGManager& bg) {
   auto& shake = camera.gameObject().AddComponent<SpriteAnimator>();
   AnimationClip clip;
   clip.name = "cam_hit";
-  clip.keys = {{0, {}},          {0.04f, {9, -7, 0}}, {0.08f, {-7, 6, 0}},
-               {0.12f, {5, -4, 0}}, {0.16f, {-2, 2, 0}}, {0.2f, {}}};
+  clip.keys = {
+      {0, {}},   {0.04f, {9, -7, 0}}, {0.08f, {-7, 6, 0}}, {0.12f, {5, -4, 0}}, {0.16f, {-2, 2, 0}},
+      {0.2f, {}}};
   shake.AddClip(std::move(clip));
   bg.cam_hit = &shake;
 }

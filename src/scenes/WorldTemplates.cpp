@@ -36,21 +36,69 @@ struct Outline {
 };
 const std::vector<Outline>& PolygonOutlines() {
   static const std::vector<Outline> outlines = {
-      {49, {{0.5f, 0}, {0.2f, 0.35f}, {-0.3f, 0.25f}, {-0.5f, 0.05f}, {-0.5f, -0.05f},
-            {-0.3f, -0.25f}, {0.2f, -0.35f}}},                                      // giant squid
-      {50, {{0.1f, 0.5f}, {0.4f, 0.3f}, {0.5f, -0.2f}, {0.3f, -0.5f}, {-0.3f, -0.5f},
-            {-0.5f, -0.2f}, {-0.4f, 0.3f}, {-0.1f, 0.5f}}},                          // giant octopus
+      {49,
+       {{0.5f, 0},
+        {0.2f, 0.35f},
+        {-0.3f, 0.25f},
+        {-0.5f, 0.05f},
+        {-0.5f, -0.05f},
+        {-0.3f, -0.25f},
+        {0.2f, -0.35f}}},  // giant squid
+      {50,
+       {{0.1f, 0.5f},
+        {0.4f, 0.3f},
+        {0.5f, -0.2f},
+        {0.3f, -0.5f},
+        {-0.3f, -0.5f},
+        {-0.5f, -0.2f},
+        {-0.4f, 0.3f},
+        {-0.1f, 0.5f}}},  // giant octopus
       {51, {{0.5f, 0}, {0.3f, 0.4f}, {-0.3f, 0.4f}, {-0.5f, 0}, {-0.3f, -0.4f}, {0.3f, -0.4f}}},
-      {54, {{0.3f, 0.45f}, {0.45f, 0.3f}, {0.1f, 0.1f}, {0.25f, -0.2f}, {0, -0.5f},
-            {-0.3f, -0.35f}, {-0.2f, 0.05f}, {-0.1f, 0.45f}}},                       // sea horse
-      {55, {{0.5f, -0.05f}, {0.2f, 0.3f}, {-0.3f, 0.2f}, {-0.5f, 0.35f}, {-0.45f, -0.3f},
-            {-0.2f, -0.2f}, {0.25f, -0.3f}}},                                        // dolphin
-      {57, {{0.5f, 0.02f}, {0.15f, 0.2f}, {-0.2f, 0.45f}, {-0.35f, 0.1f}, {-0.5f, 0.4f},
-            {-0.5f, -0.4f}, {-0.35f, -0.1f}, {0.15f, -0.2f}}},                       // spearfish
-      {77, {{0.5f, 0.5f}, {0.35f, 0.5f}, {0.25f, 0}, {0.05f, -0.1f}, {-0.3f, -0.05f},
-            {-0.5f, -0.2f}, {-0.3f, -0.45f}, {0.2f, -0.45f}, {0.4f, -0.1f}, {0.45f, 0.3f}}},  // Nessie
-      {78, {{0.5f, 0.1f}, {0.3f, 0.45f}, {-0.2f, 0.5f}, {-0.5f, 0.1f}, {-0.45f, -0.4f},
-            {0.1f, -0.5f}, {0.45f, -0.25f}}},                                        // Gozira
+      {54,
+       {{0.3f, 0.45f},
+        {0.45f, 0.3f},
+        {0.1f, 0.1f},
+        {0.25f, -0.2f},
+        {0, -0.5f},
+        {-0.3f, -0.35f},
+        {-0.2f, 0.05f},
+        {-0.1f, 0.45f}}},  // sea horse
+      {55,
+       {{0.5f, -0.05f},
+        {0.2f, 0.3f},
+        {-0.3f, 0.2f},
+        {-0.5f, 0.35f},
+        {-0.45f, -0.3f},
+        {-0.2f, -0.2f},
+        {0.25f, -0.3f}}},  // dolphin
+      {57,
+       {{0.5f, 0.02f},
+        {0.15f, 0.2f},
+        {-0.2f, 0.45f},
+        {-0.35f, 0.1f},
+        {-0.5f, 0.4f},
+        {-0.5f, -0.4f},
+        {-0.35f, -0.1f},
+        {0.15f, -0.2f}}},  // spearfish
+      {77,
+       {{0.5f, 0.5f},
+        {0.35f, 0.5f},
+        {0.25f, 0},
+        {0.05f, -0.1f},
+        {-0.3f, -0.05f},
+        {-0.5f, -0.2f},
+        {-0.3f, -0.45f},
+        {0.2f, -0.45f},
+        {0.4f, -0.1f},
+        {0.45f, 0.3f}}},  // Nessie
+      {78,
+       {{0.5f, 0.1f},
+        {0.3f, 0.45f},
+        {-0.2f, 0.5f},
+        {-0.5f, 0.1f},
+        {-0.45f, -0.4f},
+        {0.1f, -0.5f},
+        {0.45f, -0.25f}}},  // Gozira
   };
   return outlines;
 }
@@ -70,7 +118,9 @@ AnimationClip HitClip(const char* name, float squash) {
   return clip;
 }
 
-std::string FishName(int k) { return (k <= kSmallFish ? "sfish_" : "bfish_") + std::to_string(k); }
+std::string FishName(int k) {
+  return (k <= kSmallFish ? "sfish_" : "bfish_") + std::to_string(k);
+}
 
 // Fish are solid: the harpoons, the shooting zones and the floats are the triggers that meet them.
 void AddFishCollider(GameObject& fish, int k, Vec2 size) {
@@ -125,7 +175,8 @@ void RegisterAmbient(Scene& scene, const char* path, const char* sprite, const c
 
 void RegisterWorldTemplates(Scene& scene) {
   for (int k = 1; k <= kAllFish; ++k)
-    scene.resources().Register(FishName(k), [k](Scene& s) -> GameObject& { return MakeFish(s, k); });
+    scene.resources().Register(FishName(k),
+                               [k](Scene& s) -> GameObject& { return MakeFish(s, k); });
 
   scene.resources().Register("prefabs/quarvel/coin", [](Scene& s) -> GameObject& {
     GameObject& coin = MakePicture(s, "coin");

@@ -38,7 +38,8 @@ std::map<std::string, Vec2, std::less<>> ReadAll() {
   std::error_code ec;
   for (auto it = std::filesystem::recursive_directory_iterator(ArtFolder(), ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-    if (it->path().extension() == ".svg") sizes[it->path().stem().string()] = ReadSvgSize(it->path());
+    if (it->path().extension() == ".svg")
+      sizes[it->path().stem().string()] = ReadSvgSize(it->path());
   return sizes;
 }
 

@@ -18,7 +18,8 @@ void BGManager::Awake() {
   // Buttons call the dive operations by name.
   Answer("SetBestDeepPos", [this] { SetBestDeepPos(); });
   Answer("SetNextPos", [this] { SetNextPos(); });
-  AnswerText("GoUpSea", [this](const std::string& sort) { GoUpSea(sort.empty() ? "button" : sort); });
+  AnswerText("GoUpSea",
+             [this](const std::string& sort) { GoUpSea(sort.empty() ? "button" : sort); });
 }
 
 // The managers are found once the whole scene is there.
@@ -40,7 +41,8 @@ void BGManager::Start() {
   deep_limit[0] = 0;
   static const char* const kLevels[] = {"level_1", "level_2", "level_3", "level_4"};
   for (int i = 0; i < 4; ++i)
-    if (GameObject* o = scene().FindWithTag(kLevels[i])) deep_limit[i + 1] = o->transform().position().y;
+    if (GameObject* o = scene().FindWithTag(kLevels[i]))
+      deep_limit[i + 1] = o->transform().position().y;
   if (GameObject* o = scene().FindWithTag("level_1500")) level_1500 = o->transform().position().y;
   if (GameObject* o = scene().FindWithTag("level_surface"))
     level_surface = o->transform().position().y;
@@ -69,6 +71,8 @@ void BGManager::LateUpdate() {
   }
 }
 
-bool BGManager::PopupOpen() const { return aUIManager && aUIManager->isPopup(); }
+bool BGManager::PopupOpen() const {
+  return aUIManager && aUIManager->isPopup();
+}
 
 }  // namespace tolm

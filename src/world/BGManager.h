@@ -55,8 +55,8 @@ class BGManager : public Component {
   GameObject* up_btn = nullptr;
   GameObject* next_btn = nullptr;
   GameObject* item_btn = nullptr;
-  GameObject* Sheep = nullptr;          // found at start: child "sea/sheep"
-  SpriteAnimator* cam_hit = nullptr;    // camera-shake clip "cam_hit"
+  GameObject* Sheep = nullptr;        // found at start: child "sea/sheep"
+  SpriteAnimator* cam_hit = nullptr;  // camera-shake clip "cam_hit"
   Text* fish_target_txt = nullptr;
   Text* target_limit_txt = nullptr;
   Text* o2_txt = nullptr;

@@ -59,7 +59,8 @@ void BGManager::OnJJiStartEvent() {
 }
 
 void BGManager::DestroyFish() {
-  for (GameObject* fish : scene().FindGameObjectsWithTag(tags::kFish)) fish->SendMessage("Disappear");
+  for (GameObject* fish : scene().FindGameObjectsWithTag(tags::kFish))
+    fish->SendMessage("Disappear");
 }
 
 void BGManager::DestroyAllFish() {
@@ -81,8 +82,12 @@ void BGManager::SendToTagged(const char* message) {
     for (GameObject* o : scene().FindGameObjectsWithTag(tag)) o->SendMessage(message);
 }
 
-void BGManager::SpeedUpForNextSusim() { SendToTagged("SpeedUpForNextLevel"); }
+void BGManager::SpeedUpForNextSusim() {
+  SendToTagged("SpeedUpForNextLevel");
+}
 
-void BGManager::SpeedOrizinForNextSusim() { SendToTagged("SpeedOrizinForNextLevel"); }
+void BGManager::SpeedOrizinForNextSusim() {
+  SendToTagged("SpeedOrizinForNextLevel");
+}
 
 }  // namespace tolm

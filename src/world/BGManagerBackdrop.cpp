@@ -16,7 +16,9 @@ void BGManager::DarkCheck() {
   if (current_meter <= kDarkFrom || BG_DARK_ING) return;
   BG_DARK_ING = true;
   SetBackdropAlpha(dark_byte);
-  if (!IsInvoking(kDarkTick)) InvokeRepeating(kDarkTick, [this] { dark_start(); }, 0.005f, 0.01f);
+  if (!IsInvoking(kDarkTick))
+    InvokeRepeating(
+        kDarkTick, [this] { dark_start(); }, 0.005f, 0.01f);
 }
 
 void BGManager::dark_start() {

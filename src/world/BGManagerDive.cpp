@@ -141,7 +141,8 @@ void BGManager::SetCharUpPos() {
 void BGManager::StartMetreRoutine(int routine, float period) {
   const char* name = kRoutines[routine].name;
   if (IsInvoking(name)) return;
-  InvokeRepeating(name, [this, routine] { MetreTick(routine); }, kFirstTick, period);
+  InvokeRepeating(
+      name, [this, routine] { MetreTick(routine); }, kFirstTick, period);
 }
 
 void BGManager::MetreTick(int routine) {

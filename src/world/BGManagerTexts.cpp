@@ -25,10 +25,20 @@ struct FixedLabels {
   const char* intime;
   const char* free_gem;
 };
-constexpr FixedLabels kKorean = {{"정보", "강화", "도구", "유산"}, "올라가기", "다음단계", "닫기",
-                                 "열기", "시간내에 포획하세요", "무료보석"};
-constexpr FixedLabels kEnglish = {{"Info", "Upgrade", "Tools", "Heritage"}, "Up", "Next", "close",
-                                  "open", "catch on time", "Free Gem"};
+constexpr FixedLabels kKorean = {{"정보", "강화", "도구", "유산"},
+                                 "올라가기",
+                                 "다음단계",
+                                 "닫기",
+                                 "열기",
+                                 "시간내에 포획하세요",
+                                 "무료보석"};
+constexpr FixedLabels kEnglish = {{"Info", "Upgrade", "Tools", "Heritage"},
+                                  "Up",
+                                  "Next",
+                                  "close",
+                                  "open",
+                                  "catch on time",
+                                  "Free Gem"};
 
 std::string DiveButtonLabel() {
   return std::to_string(GameVar.deep_level * 20) + ByLanguage("m\n잠수", "m\ndive");
@@ -72,9 +82,13 @@ static void WriteLabels(BGManager& bg, const FixedLabels& labels) {
   if (!GameVar.FREE_BOSUK_COUNING) Write(bg.free_bosuk_txt, labels.free_gem);
 }
 
-void BGManager::SetKorean() { WriteLabels(*this, kKorean); }
+void BGManager::SetKorean() {
+  WriteLabels(*this, kKorean);
+}
 
-void BGManager::SetEnglish() { WriteLabels(*this, kEnglish); }
+void BGManager::SetEnglish() {
+  WriteLabels(*this, kEnglish);
+}
 
 void BGManager::SetInit() {
   GameVar.charac_up_pos = false;
@@ -111,7 +125,9 @@ void BGManager::checkSheepPos() {
   GameVar.sheep_pos = {p.x, p.y, -800};
 }
 
-bool BGManager::isMeOutofWater() const { return down_btn && down_btn->activeSelf(); }
+bool BGManager::isMeOutofWater() const {
+  return down_btn && down_btn->activeSelf();
+}
 
 void BGManager::OutOfWaterButtonSet() {
   if (aUIManager) aUIManager->item_show_btn_orizin();
@@ -122,6 +138,8 @@ void BGManager::ItemBtnShow(bool s) {
   if (item_btn) item_btn->SetActive(s);
 }
 
-bool BGManager::isActiveUpBtn() const { return up_btn && up_btn->activeSelf(); }
+bool BGManager::isActiveUpBtn() const {
+  return up_btn && up_btn->activeSelf();
+}
 
 }  // namespace tolm

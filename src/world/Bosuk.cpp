@@ -12,7 +12,9 @@ void Bosuk::Awake() {
   aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
 }
 
-Vec3 Bosuk::Target() const { return GameVar.bosuk_ui_pos; }
+Vec3 Bosuk::Target() const {
+  return GameVar.bosuk_ui_pos;
+}
 
 void Bosuk::Arrive() {
   PlaySound(scene(), "fever_coin");

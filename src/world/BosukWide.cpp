@@ -11,7 +11,8 @@ void BosukWide::Awake() {
 
 void BosukWide::wide() {
   if (IsInvoking("wide_start")) return;
-  InvokeRepeating("wide_start", [this] { wide_start(); }, 0.01f, 0.01f);
+  InvokeRepeating(
+      "wide_start", [this] { wide_start(); }, 0.01f, 0.01f);
 }
 
 void BosukWide::wide_start() {

@@ -4,7 +4,9 @@
 
 namespace tolm {
 
-void Cloud::Awake() { t = &transform(); }
+void Cloud::Awake() {
+  t = &transform();
+}
 
 void Cloud::LateUpdate() {
   temp = t->localPosition;

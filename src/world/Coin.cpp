@@ -14,7 +14,9 @@ void Coin::Awake() {
   aTouchManager = scene().FindComponentWithTag<TouchManager>(tags::kTouchManager);
 }
 
-Vec3 Coin::Target() const { return GameVar.coin_ui_pos; }
+Vec3 Coin::Target() const {
+  return GameVar.coin_ui_pos;
+}
 
 void Coin::Arrive() {
   PlaySound(scene(), "fever_coin");

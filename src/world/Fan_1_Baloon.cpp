@@ -4,7 +4,9 @@
 
 namespace tolm {
 
-void Fan_1_Baloon::OnEnable() { StartCoroutine(HideLater()); }
+void Fan_1_Baloon::OnEnable() {
+  StartCoroutine(HideLater());
+}
 
 Routine Fan_1_Baloon::HideLater() {
   co_await wait_seconds(10);

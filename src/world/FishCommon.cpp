@@ -9,7 +9,9 @@ namespace {
 constexpr float kFlightSpeed = 2000;
 }  // namespace
 
-void FishCommon::OnEnable() { target_t_v = {GameVar.sheep_pos.x, GameVar.sheep_pos.y, -800}; }
+void FishCommon::OnEnable() {
+  target_t_v = {GameVar.sheep_pos.x, GameVar.sheep_pos.y, -800};
+}
 
 void FishCommon::LateUpdate() {
   Transform& t = transform();

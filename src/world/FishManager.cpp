@@ -13,12 +13,16 @@
 namespace tolm {
 
 namespace {
-std::string Num(uint64_t n) { return std::to_string(n); }
+std::string Num(uint64_t n) {
+  return std::to_string(n);
+}
 }  // namespace
 
 FishManager::FishManager() = default;
 
-void FishManager::Start() { StartCoroutine(StartRoutine()); }
+void FishManager::Start() {
+  StartCoroutine(StartRoutine());
+}
 
 Routine FishManager::StartRoutine() {
   Scene& s = scene();
@@ -61,7 +65,8 @@ std::string FishManager::GetTargetLimitInfo() const {
 }
 
 void FishManager::FishEnergyInit() {
-  if (energy_txt) energy_txt->text = "0/" + Num(StageTables::Get().Health(GameVar.target_deep_level));
+  if (energy_txt)
+    energy_txt->text = "0/" + Num(StageTables::Get().Health(GameVar.target_deep_level));
   FVector = {0, 0.5f, 1};
   ApplyEnergyBar();
 }
@@ -81,7 +86,9 @@ float FishManager::get_x_pos_for_fish() {
   return x_fish_pos;
 }
 
-void FishManager::FishRunaway() { current_fish_num -= 1; }
+void FishManager::FishRunaway() {
+  current_fish_num -= 1;
+}
 
 void FishManager::TargetFishRunaway() {
   current_fish_num -= 1;

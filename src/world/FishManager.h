@@ -37,14 +37,14 @@ class FishManager : public Component {
   Transform* boss_pos_bottom_t = nullptr;
   Transform* giftbox_high_t = nullptr;
   SpriteAnimator* effect_animator = nullptr;  // impact effect, clip "bag_attack_effect"
-  GameObject* energy_t = nullptr;              // health bar of the targeted fish
+  GameObject* energy_t = nullptr;             // health bar of the targeted fish
   Text* energy_txt = nullptr;
   Transform* coin_ui_t = nullptr;
   Transform* bosuk_ui_t = nullptr;
   Text* kill_num_txt = nullptr;
   std::string aMovingText = "Prefabs/aMovingText";  // floating-text template
-  Text* timer_txt = nullptr;                         // its parent is the countdown panel
-  GameObject* energy_t_time = nullptr;               // time-mode bar
+  Text* timer_txt = nullptr;                        // its parent is the countdown panel
+  GameObject* energy_t_time = nullptr;              // time-mode bar
   AudioSource* bgm = nullptr;  // scene: the play scene's music; switched off during the time mode
 
   // per-step tables, indexed by GameVar.target_deep_level

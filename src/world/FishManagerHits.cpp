@@ -22,7 +22,9 @@ constexpr const char* kGiftBoxTemplate = "prefabs/quarvel/gift_box";
 constexpr float kTextZ = -900;
 constexpr float kEffectZ = -960;
 
-uint64_t Step() { return GameVar.target_deep_level; }
+uint64_t Step() {
+  return GameVar.target_deep_level;
+}
 
 void Refresh(TouchManager* touch) {
   if (touch) touch->SetJewha();
@@ -98,12 +100,23 @@ void FishManager::CountCatch(uint64_t s) {
     }
   }
   switch (s) {
-    case 15: GameVar.KILLSU_300m_DEEP_LEVEL_15 += 1; break;
-    case 54: GameVar.KILLSU_1080m_DEEP_LEVEL_54 += 1; break;
-    case 102: GameVar.KILLSU_2040m_DEEP_LEVEL_102 += 1; break;
-    case 150: GameVar.KILLSU_3000m_DEEP_LEVEL_150 += 1; break;
-    case 204: GameVar.KILLSU_4080m_DEEP_LEVEL_204 += 1; break;
-    default: break;
+    case 15:
+      GameVar.KILLSU_300m_DEEP_LEVEL_15 += 1;
+      break;
+    case 54:
+      GameVar.KILLSU_1080m_DEEP_LEVEL_54 += 1;
+      break;
+    case 102:
+      GameVar.KILLSU_2040m_DEEP_LEVEL_102 += 1;
+      break;
+    case 150:
+      GameVar.KILLSU_3000m_DEEP_LEVEL_150 += 1;
+      break;
+    case 204:
+      GameVar.KILLSU_4080m_DEEP_LEVEL_204 += 1;
+      break;
+    default:
+      break;
   }
   isCheckMissionFish();
   if (aBGManager) aBGManager->CheckSheepCapa();

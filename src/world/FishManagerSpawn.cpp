@@ -20,7 +20,9 @@ constexpr float kFeverPeriod = 0.05f;
 constexpr float kSmallX = -76;
 constexpr int32_t kCapSmallFever = 50, kCapNormalFever = 30, kCapBigFever = 10;
 
-uint64_t Step() { return GameVar.target_deep_level; }
+uint64_t Step() {
+  return GameVar.target_deep_level;
+}
 
 }  // namespace
 
@@ -29,13 +31,19 @@ void FishManager::StartFish() {
   current_fish_num = 0;
   if (RunningSpawner()) return;
   if (s < GameVar.NORMAL_DEEP_LEVEL) {
-    InvokeRepeating(kSmall, [this] { start_level(); }, kFirstCall, gap_time_small);
+    InvokeRepeating(
+        kSmall, [this] { start_level(); }, kFirstCall, gap_time_small);
   } else if (s < GameVar.BIG_DEEP_LEVEL) {
-    InvokeRepeating(kNormal, [this] { start_normal_level(); }, kFirstCall, gap_time_normal);
-    InvokeRepeating(kPassing, [this] { start_ex(); }, 3, 5);
+    InvokeRepeating(
+        kNormal, [this] { start_normal_level(); }, kFirstCall, gap_time_normal);
+    InvokeRepeating(
+        kPassing, [this] { start_ex(); }, 3, 5);
   } else {
-    InvokeRepeating(kBig, [this] { start_big_level(); }, kFirstCall, gap_time_big);
-    if (s < GameVar.MONSTER_DEEP) InvokeRepeating(kPassing, [this] { start_ex(); }, 3, 5);
+    InvokeRepeating(
+        kBig, [this] { start_big_level(); }, kFirstCall, gap_time_big);
+    if (s < GameVar.MONSTER_DEEP)
+      InvokeRepeating(
+          kPassing, [this] { start_ex(); }, 3, 5);
   }
   if (energy_txt) energy_txt->text = "0/" + std::to_string(StageTables::Get().Health(s));
   StartTimeModeIfDue();
@@ -59,7 +67,9 @@ void FishManager::SetNextStepInit() {
   WriteCatchText();
 }
 
-void FishManager::SetGoUpInit() { current_fish_num = 0; }
+void FishManager::SetGoUpInit() {
+  current_fish_num = 0;
+}
 
 const char* FishManager::RunningSpawner() const {
   for (const char* name : {kSmall, kNormal, kBig})
@@ -73,14 +83,19 @@ void FishManager::RestartSpawner(float first, float period) {
   CancelInvoke(name);
   std::string n = name;
   if (n == kSmall)
-    InvokeRepeating(kSmall, [this] { start_level(); }, first, period);
+    InvokeRepeating(
+        kSmall, [this] { start_level(); }, first, period);
   else if (n == kNormal)
-    InvokeRepeating(kNormal, [this] { start_normal_level(); }, first, period);
+    InvokeRepeating(
+        kNormal, [this] { start_normal_level(); }, first, period);
   else
-    InvokeRepeating(kBig, [this] { start_big_level(); }, first, period);
+    InvokeRepeating(
+        kBig, [this] { start_big_level(); }, first, period);
 }
 
-void FishManager::StartTopFever() { RestartSpawner(kFirstCall, kFeverPeriod); }
+void FishManager::StartTopFever() {
+  RestartSpawner(kFirstCall, kFeverPeriod);
+}
 
 void FishManager::StopTopFever() {
   const char* name = RunningSpawner();
@@ -90,7 +105,9 @@ void FishManager::StopTopFever() {
   RestartSpawner(1, period);
 }
 
-float FishManager::DiverHeight() const { return aCharac ? aCharac->MePos_Y() : 0.0f; }
+float FishManager::DiverHeight() const {
+  return aCharac ? aCharac->MePos_Y() : 0.0f;
+}
 
 float FishManager::BottomHeight() const {
   return fish_pos_bottom_t ? fish_pos_bottom_t->position().y : 0.0f;

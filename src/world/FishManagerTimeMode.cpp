@@ -22,7 +22,8 @@ void FishManager::StartTimeModeIfDue() {
   bool boss = s >= GameVar.MONSTER_DEEP;
   bool due = s == TIMER_DEEP_BESU * GameVar.time_deep_index || boss;
   if (!due || (boss && GameVar.KILL_BOSS)) return;
-  if (timer_txt && timer_txt->gameObject().parent()) timer_txt->gameObject().parent()->SetActive(true);
+  if (timer_txt && timer_txt->gameObject().parent())
+    timer_txt->gameObject().parent()->SetActive(true);
   if (SoundManager* sound = SoundManager::GetInstance(scene())) sound->PlayBGM("timer_bgm");
   if (bgm) bgm->SetEnabled(false);
   if (IsInvoking(kCountdown)) return;
@@ -32,7 +33,8 @@ void FishManager::StartTimeModeIfDue() {
   FVectorTime.x = 1;
   if (energy_t_time) energy_t_time->transform().localScale = FVectorTime;
   if (timer_txt) timer_txt->text = FormatFixed1(time) + kSeconds;
-  InvokeRepeating(kCountdown, [this] { timer_start(); }, 0.1f, kTick);
+  InvokeRepeating(
+      kCountdown, [this] { timer_start(); }, 0.1f, kTick);
 }
 
 void FishManager::timer_start() {
@@ -63,14 +65,19 @@ void FishManager::plus_time() {
 void FishManager::EndTimeMode() {
   GameVar.TIME_DEEP_ING = false;
   CancelInvoke(kCountdown);
-  if (timer_txt && timer_txt->gameObject().parent()) timer_txt->gameObject().parent()->SetActive(false);
+  if (timer_txt && timer_txt->gameObject().parent())
+    timer_txt->gameObject().parent()->SetActive(false);
   if (bgm) bgm->SetEnabled(true);
   if (SoundManager* sound = SoundManager::GetInstance(scene())) sound->StopBGM();
 }
 
-void FishManager::SuccessTimeDeep() { EndTimeMode(); }
+void FishManager::SuccessTimeDeep() {
+  EndTimeMode();
+}
 
-void FishManager::EndTimeDeep() { EndTimeMode(); }
+void FishManager::EndTimeDeep() {
+  EndTimeMode();
+}
 
 void FishManager::FailTimeDeep() {
   if (aTouchManager) aTouchManager->Alert(8);

@@ -7,6 +7,7 @@ namespace tolm {
 namespace {
 
 // Health of one fish by step, 0 to 232; ten to a row.
+// clang-format off
 constexpr std::array<uint64_t, 233> kHealth = {
     0,     5,     10,    15,    20,    25,    50,    55,    60,    65,
     70,    75,    150,   160,   200,   250,   300,   350,   500,   550,
@@ -33,6 +34,7 @@ constexpr std::array<uint64_t, 233> kHealth = {
     28800, 29000, 30000, 31000, 32000, 34000, 35000, 37000, 40000, 42000,
     44000, 50000, 1000000,
 };
+// clang-format on
 
 struct Species {
   const char* kr;
@@ -41,44 +43,82 @@ struct Species {
 
 // Species k (1-77) is the target of steps 3k-2, 3k-1 and 3k.
 constexpr std::array<Species, 77> kSpecies = {{
-    {"갯강구", "sea slater"},         {"올챙이", "tadpole"},
-    {"분홍조개", "pink clam"},        {"빨간조개", "red clam"},
-    {"소라", "conch"},                {"성게", "sea urchin"},
-    {"불가사리", "starfish"},         {"전복", "abalone"},
-    {"미꾸라지", "loach"},            {"새우", "shrimp"},
-    {"송사리", "minnow"},             {"금붕어", "goldfish"},
-    {"새끼가재", "little crayfish"},  {"새끼복어", "little blowfish"},
-    {"화난복어", "angry blowfish"},   {"새끼해마", "little sea horse"},
-    {"게", "crab"},                   {"뱀장어", "eel"},
-    {"아기해파리", "little jellyfish"}, {"아기오징어", "little squid"},
-    {"아기문어", "little octopus"},   {"아기거북이", "little tuttle"},
-    {"팽귄", "penguin"},              {"갈치", "hairtail"},
-    {"우파루파", "Uparupa"},          {"가재", "crawfish"},
-    {"블루피쉬", "bluefish"},         {"트로피칼피쉬", "tropical fish"},
-    {"옐로피쉬", "yellofish"},        {"돌돔", "rock bream"},
-    {"볼락", "rock fish"},            {"새끼개복치", "little sunfish"},
-    {"광어", "flatfish"},             {"메기", "catfish"},
-    {"고등어", "mackerel"},           {"쥐치", "filefish"},
-    {"우럭", "black Rockfish"},       {"감성돔", "black porgy"},
-    {"벵에돔", "opal eye"},           {"복어", "blowfish"},
-    {"붕어", "carp"},                 {"황금붕어", "gold carp"},
-    {"참돔", "red sea-bream"},        {"종어", "big catfish"},
-    {"대형잉어", "big carp"},         {"대형방어", "yellow tail"},
-    {"대형참치", "tuna"},             {"가오리", "ray"},
-    {"대왕오징어", "giant squid"},    {"대왕문어", "giant octopus"},
-    {"대왕갑오징어", "giant cuttlefish"}, {"바다거북이", "sea turtle"},
-    {"대형해파리", "giant jellyfish"}, {"대형해마", "giant sea horse"},
-    {"새끼돌고래", "little dolphin"}, {"새끼상어", "little shark"},
-    {"청새치", "spearfish"},          {"돌고래", "dolphin"},
-    {"일각고래", "narwhal"},          {"벨루가고래", "beluga"},
-    {"범고래", "killer whale"},       {"피라루크", "pirarucu"},
-    {"상어", "shark"},                {"자이언트그루퍼", "giant grouper"},
-    {"돗돔", "Stereolepis ischinagi"}, {"심해산갈치", "oarfish"},
-    {"개복치", "ocean sunfish"},      {"뱀상어", "tiger shark"},
-    {"돌묵상어", "basking shark"},    {"백상아리", "great white shark"},
-    {"고래상어", "whale shark"},      {"긴수염고래", "fin whale"},
-    {"향유고래", "sperm whale"},      {"대왕고래", "blue whale"},
-    {"심해어", "a deep-sea fish"},    {"메갈로돈", "megalodon"},
+    {"갯강구", "sea slater"},
+    {"올챙이", "tadpole"},
+    {"분홍조개", "pink clam"},
+    {"빨간조개", "red clam"},
+    {"소라", "conch"},
+    {"성게", "sea urchin"},
+    {"불가사리", "starfish"},
+    {"전복", "abalone"},
+    {"미꾸라지", "loach"},
+    {"새우", "shrimp"},
+    {"송사리", "minnow"},
+    {"금붕어", "goldfish"},
+    {"새끼가재", "little crayfish"},
+    {"새끼복어", "little blowfish"},
+    {"화난복어", "angry blowfish"},
+    {"새끼해마", "little sea horse"},
+    {"게", "crab"},
+    {"뱀장어", "eel"},
+    {"아기해파리", "little jellyfish"},
+    {"아기오징어", "little squid"},
+    {"아기문어", "little octopus"},
+    {"아기거북이", "little tuttle"},
+    {"팽귄", "penguin"},
+    {"갈치", "hairtail"},
+    {"우파루파", "Uparupa"},
+    {"가재", "crawfish"},
+    {"블루피쉬", "bluefish"},
+    {"트로피칼피쉬", "tropical fish"},
+    {"옐로피쉬", "yellofish"},
+    {"돌돔", "rock bream"},
+    {"볼락", "rock fish"},
+    {"새끼개복치", "little sunfish"},
+    {"광어", "flatfish"},
+    {"메기", "catfish"},
+    {"고등어", "mackerel"},
+    {"쥐치", "filefish"},
+    {"우럭", "black Rockfish"},
+    {"감성돔", "black porgy"},
+    {"벵에돔", "opal eye"},
+    {"복어", "blowfish"},
+    {"붕어", "carp"},
+    {"황금붕어", "gold carp"},
+    {"참돔", "red sea-bream"},
+    {"종어", "big catfish"},
+    {"대형잉어", "big carp"},
+    {"대형방어", "yellow tail"},
+    {"대형참치", "tuna"},
+    {"가오리", "ray"},
+    {"대왕오징어", "giant squid"},
+    {"대왕문어", "giant octopus"},
+    {"대왕갑오징어", "giant cuttlefish"},
+    {"바다거북이", "sea turtle"},
+    {"대형해파리", "giant jellyfish"},
+    {"대형해마", "giant sea horse"},
+    {"새끼돌고래", "little dolphin"},
+    {"새끼상어", "little shark"},
+    {"청새치", "spearfish"},
+    {"돌고래", "dolphin"},
+    {"일각고래", "narwhal"},
+    {"벨루가고래", "beluga"},
+    {"범고래", "killer whale"},
+    {"피라루크", "pirarucu"},
+    {"상어", "shark"},
+    {"자이언트그루퍼", "giant grouper"},
+    {"돗돔", "Stereolepis ischinagi"},
+    {"심해산갈치", "oarfish"},
+    {"개복치", "ocean sunfish"},
+    {"뱀상어", "tiger shark"},
+    {"돌묵상어", "basking shark"},
+    {"백상아리", "great white shark"},
+    {"고래상어", "whale shark"},
+    {"긴수염고래", "fin whale"},
+    {"향유고래", "sperm whale"},
+    {"대왕고래", "blue whale"},
+    {"심해어", "a deep-sea fish"},
+    {"메갈로돈", "megalodon"},
     {"네시", "Nessie"},
 }};
 
@@ -107,15 +147,14 @@ struct XRun {
   float x;
 };
 constexpr XRun kSpawnX[] = {
-    {79, -88},    {85, -72},    {88, -107},   {91, -108},   {94, -100},   {97, -126},
-    {100, -139},  {103, -133},  {106, -151},  {109, -149},  {112, -147},  {115, -152},
-    {118, -153},  {121, -161},  {124, -159},  {130, -186},  {133, -171},  {136, -198},
-    {139, -220},  {142, -215},  {145, -254},  {148, -169},  {151, -195},  {154, -220},
-    {157, -108},  {160, -117},  {163, -194},  {166, -205},  {169, -283},  {172, -277},
-    {175, -323},  {178, -219},  {181, -284},  {184, -312},  {187, -287},  {190, -266},
-    {193, -296},  {196, -377},  {199, -204},  {202, -360},  {205, -372},  {208, -410},
-    {211, -511},  {214, -539},  {217, -513},  {220, -600},  {223, -284},  {226, -1124},
-    {229, -1419}, {232, -1206},
+    {79, -88},    {85, -72},   {88, -107},  {91, -108},  {94, -100},  {97, -126},   {100, -139},
+    {103, -133},  {106, -151}, {109, -149}, {112, -147}, {115, -152}, {118, -153},  {121, -161},
+    {124, -159},  {130, -186}, {133, -171}, {136, -198}, {139, -220}, {142, -215},  {145, -254},
+    {148, -169},  {151, -195}, {154, -220}, {157, -108}, {160, -117}, {163, -194},  {166, -205},
+    {169, -283},  {172, -277}, {175, -323}, {178, -219}, {181, -284}, {184, -312},  {187, -287},
+    {190, -266},  {193, -296}, {196, -377}, {199, -204}, {202, -360}, {205, -372},  {208, -410},
+    {211, -511},  {214, -539}, {217, -513}, {220, -600}, {223, -284}, {226, -1124}, {229, -1419},
+    {232, -1206},
 };
 
 // A factor that holds from the first step of its band to the next band.
@@ -132,17 +171,16 @@ uint64_t FactorOf(const Band (&bands)[N], uint64_t step) {
 }
 
 constexpr Band kHitBands[] = {
-    {0, 1},     {10, 30},   {20, 60},   {30, 100},  {40, 140},  {50, 180},  {60, 220},
-    {70, 260},  {80, 300},  {90, 340},  {100, 380}, {110, 420}, {120, 460}, {130, 500},
-    {140, 540}, {150, 580}, {160, 620}, {170, 660}, {180, 700}, {190, 740}, {200, 780},
-    {210, 820},
+    {0, 1},     {10, 30},   {20, 60},   {30, 100},  {40, 140},  {50, 180},  {60, 220},  {70, 260},
+    {80, 300},  {90, 340},  {100, 380}, {110, 420}, {120, 460}, {130, 500}, {140, 540}, {150, 580},
+    {160, 620}, {170, 660}, {180, 700}, {190, 740}, {200, 780}, {210, 820},
 };
 constexpr Band kKillBands[] = {
-    {0, 100},    {25, 700},   {50, 1200},  {75, 1800},  {100, 2500},
+    {0, 100},    {25, 700},   {50, 1200},   {75, 1800},   {100, 2500},
     {125, 3800}, {150, 6800}, {175, 10000}, {200, 20000},
 };
 constexpr Band kGiftBands[] = {
-    {0, 500},     {25, 750},    {50, 1000},   {75, 2500},   {100, 5000},
+    {0, 500},     {25, 750},    {50, 1000},   {75, 2500},    {100, 5000},
     {125, 12500}, {150, 25000}, {175, 50000}, {200, 100000},
 };
 
@@ -156,7 +194,10 @@ const StageTables& StageTables::Get() {
 }
 
 StageTables::StageTables()
-    : fish_num(kEntries), name_kr(kEntries), name_en(kEntries), fish_energy(kEntries),
+    : fish_num(kEntries),
+      name_kr(kEntries),
+      name_en(kEntries),
+      fish_energy(kEntries),
       kill_num(kEntries) {
   static const char* const kLevels[] = {"(1Lv)", "(2Lv)", "(3Lv)"};
   for (uint64_t s = 0; s < kEntries; ++s) {
@@ -203,8 +244,14 @@ float SpawnXForStep(uint64_t step, float previous) {
   return x;
 }
 
-uint64_t HitMoneyFactor(uint64_t step) { return FactorOf(kHitBands, step); }
-uint64_t KillMoneyFactor(uint64_t step) { return FactorOf(kKillBands, step); }
-uint64_t GiftBoxMoneyFactor(uint64_t step) { return FactorOf(kGiftBands, step); }
+uint64_t HitMoneyFactor(uint64_t step) {
+  return FactorOf(kHitBands, step);
+}
+uint64_t KillMoneyFactor(uint64_t step) {
+  return FactorOf(kKillBands, step);
+}
+uint64_t GiftBoxMoneyFactor(uint64_t step) {
+  return FactorOf(kGiftBands, step);
+}
 
 }  // namespace tolm

@@ -47,7 +47,8 @@ void Fish_Level_1::Awake() {
 void Fish_Level_1::Start() {
   aFishManager = scene().FindComponentWithTag<FishManager>(tags::kFishManager);
   achar_img = scene().FindComponentWithTag<char_img>(tags::kCharImg);
-  if (GameObject* img = gameObject().FindChild("img")) fish_ani = img->GetComponent<SpriteAnimator>();
+  if (GameObject* img = gameObject().FindChild("img"))
+    fish_ani = img->GetComponent<SpriteAnimator>();
   SwimBand band = SwimFor(isSmall(), GameVar.target_deep_level);
   speed = band.slowest == band.fastest ? band.slowest
                                        : scene().random().Float(band.slowest, band.fastest);
@@ -55,7 +56,9 @@ void Fish_Level_1::Start() {
   rot = {};
 }
 
-bool Fish_Level_1::isSmall() const { return StartsWith(gameObject().name(), "sfish"); }
+bool Fish_Level_1::isSmall() const {
+  return StartsWith(gameObject().name(), "sfish");
+}
 
 void Fish_Level_1::LateUpdate() {
   // A fish on its way to the boat is carried by FishCommon.
@@ -86,7 +89,9 @@ void Fish_Level_1::Face(bool left) {
   LEFT = left;
 }
 
-void Fish_Level_1::Targeted() { TAGETED = true; }
+void Fish_Level_1::Targeted() {
+  TAGETED = true;
+}
 
 void Fish_Level_1::Disappear() {
   if (DISAPPEAR) return;
@@ -108,7 +113,9 @@ void Fish_Level_1::pos_change() {
   transform().localPosition = {4.74f, -42, 494};
 }
 
-void Fish_Level_1::OnTriggerEnter2D(Collider2D& other) { Touch(other.gameObject()); }
+void Fish_Level_1::OnTriggerEnter2D(Collider2D& other) {
+  Touch(other.gameObject());
+}
 
 void Fish_Level_1::Touch(GameObject& other) {
   const std::string& name = other.name();

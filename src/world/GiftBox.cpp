@@ -2,9 +2,9 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "world/FlyingPickup.h"
 #include "shell/UIManager.h"
 #include "state/Tags.h"
+#include "world/FlyingPickup.h"
 
 namespace tolm {
 
@@ -14,7 +14,9 @@ void GiftBox::Awake() {
   Answer("touch", [this] { touch(); });
 }
 
-void GiftBox::Start() { StartCoroutine(Settle()); }
+void GiftBox::Start() {
+  StartCoroutine(Settle());
+}
 
 Routine GiftBox::Settle() {
   Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>();

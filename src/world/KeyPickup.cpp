@@ -6,7 +6,9 @@
 
 namespace tolm {
 
-void KeyPickup::Awake() { aUIManager = scene().FindComponentWithTag<UIManager>(tags::kUIManager); }
+void KeyPickup::Awake() {
+  aUIManager = scene().FindComponentWithTag<UIManager>(tags::kUIManager);
+}
 
 void KeyPickup::Go_UI(Vec3 banuel_ui_pos) {
   target_t_v = banuel_ui_pos;

@@ -6,7 +6,9 @@
 
 namespace tolm {
 
-inline bool IsKorean() { return GameVar.nara == "Korean"; }
+inline bool IsKorean() {
+  return GameVar.nara == "Korean";
+}
 
 // The Korean or the English text, by the display language.
 inline std::string ByLanguage(std::string korean, std::string english) {

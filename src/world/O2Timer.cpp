@@ -21,7 +21,9 @@ void O2Timer::Start() {
   aBGManager = scene().FindComponentWithTag<BGManager>(tags::kBGManager);
 }
 
-void O2Timer::OnEnable() { SetInit(); }
+void O2Timer::OnEnable() {
+  SetInit();
+}
 
 void O2Timer::Update() {
   if (!isStart) return;

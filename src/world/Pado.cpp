@@ -11,7 +11,9 @@ void PlayDung(SpriteAnimator* a, SpriteAnimator* b) {
 }
 }  // namespace
 
-void Pado::Start() { StartCoroutine(Waves()); }
+void Pado::Start() {
+  StartCoroutine(Waves());
+}
 
 Routine Pado::Waves() {
   co_await wait_seconds(0.5f);

@@ -6,7 +6,9 @@
 
 namespace tolm {
 
-void RopeLine::Awake() { sprite = gameObject().GetComponent<Sprite>(); }
+void RopeLine::Awake() {
+  sprite = gameObject().GetComponent<Sprite>();
+}
 
 void RopeLine::LateUpdate() {
   GameObject* diver = scene().FindWithTag(tags::kChar);

@@ -11,8 +11,8 @@ class Transform;
 
 class RopeLine : public Component {
  public:
-  Transform* top = nullptr;      // scene: the block node on the boat
-  Vec2 hand_offset{22, 75};      // from the diver's origin
+  Transform* top = nullptr;  // scene: the block node on the boat
+  Vec2 hand_offset{22, 75};  // from the diver's origin
   Sprite* sprite = nullptr;
 
   void Awake() override;

@@ -44,7 +44,9 @@ void SheepManager::Awake() {
   }
 }
 
-void SheepManager::Start() { SetSheep(); }
+void SheepManager::Start() {
+  SetSheep();
+}
 
 // The picture keeps its natural size under the scaled "img" node and sits on the water line (this
 // node's origin) with its bottom quarter under water.

@@ -15,11 +15,11 @@ class SheepManager : public Component {
   Transform* block_line_t = nullptr;  // child "img/block_line"
   Sprite* sheep_sprite = nullptr;     // sprite of child "img"
   Transform* t = nullptr;
-  GameObject* Rod_1 = nullptr;        // scene
+  GameObject* Rod_1 = nullptr;  // scene
   GameObject* Rod_2 = nullptr;
   Transform* rod_1_block_t = nullptr;
   Transform* rod_2_block_t = nullptr;
-  GameObject* jji_1 = nullptr;        // scene: the float of each rod, shown with it
+  GameObject* jji_1 = nullptr;  // scene: the float of each rod, shown with it
   GameObject* jji_2 = nullptr;
   Vec3 temp, temp_1, temp_2;
 

@@ -8,7 +8,9 @@ namespace {
 constexpr float kGoneBelow = -1200;
 }  // namespace
 
-void downrising_line::Awake() { sp = gameObject().name() == "line_down(Clone)" ? 8000.0f : 2000.0f; }
+void downrising_line::Awake() {
+  sp = gameObject().name() == "line_down(Clone)" ? 8000.0f : 2000.0f;
+}
 
 void downrising_line::LateUpdate() {
   Vec3 p = transform().position();

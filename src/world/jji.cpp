@@ -25,8 +25,12 @@ void jji::Start() {
   if (aBGManager) aBGManager->aJJiStartEvent.Subscribe(*this, [this] { JJiStart(); });
 }
 
-void jji::JJiStart() { JJI_START = true; }
-void jji::StartJJi() { JJI_START = true; }
+void jji::JJiStart() {
+  JJI_START = true;
+}
+void jji::StartJJi() {
+  JJI_START = true;
+}
 
 void jji::chamzil() {
   JJI_START = false;
@@ -61,7 +65,9 @@ void jji::LateUpdate() {
   me_pos = p;
 }
 
-void jji::OnTriggerEnter2D(Collider2D& other) { Touch(other.gameObject()); }
+void jji::OnTriggerEnter2D(Collider2D& other) {
+  Touch(other.gameObject());
+}
 
 void jji::Touch(GameObject& other) {
   if (CHAM || GameVar.target_deep_level < GameVar.NORMAL_DEEP_LEVEL) return;

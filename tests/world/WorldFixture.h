@@ -38,7 +38,8 @@ class WorldTest : public ::testing::Test {
   }
   // Runs frames until the dive controller is in `phase` (at most `seconds`).
   void WaitFor(BGManager::Phase phase, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && bg().phase() != phase; ++i) game.Frames(1);
+    for (int i = 0; i < static_cast<int>(seconds * 60) && bg().phase() != phase; ++i)
+      game.Frames(1);
     ASSERT_EQ(bg().phase(), phase);
   }
   void GoUpAndSurface() {

@@ -113,7 +113,8 @@ TEST_F(DiveTest, AscentDelaysAndSpeedsByDepth) {
   struct {
     uint64_t step;
     float delay, speed;
-  } cases[] = {{1, 0, 800}, {4, 0, 800}, {5, 2, 2000}, {99, 2, 2000}, {100, 5, 4000}, {200, 5, 4000}};
+  } cases[] = {{1, 0, 800},   {4, 0, 800},    {5, 2, 2000},
+               {99, 2, 2000}, {100, 5, 4000}, {200, 5, 4000}};
   for (auto& c : cases) {
     DiveTo(c.step);
     bg().GoUpSea("button");

@@ -21,8 +21,11 @@ TEST_F(FishBehaviourTest, SpeedsAndTurningPointsByZone) {
   struct {
     uint64_t step;
     float slowest, fastest, turn_x;
-  } cases[] = {{1, 50, 100, 542},    {100, 50, 180, 700},  {200, 50, 150, 900},
-               {230, 100, 250, 1250}, {232, 80, 80, 1250}};
+  } cases[] = {{1, 50, 100, 542},
+               {100, 50, 180, 700},
+               {200, 50, 150, 900},
+               {230, 100, 250, 1250},
+               {232, 80, 80, 1250}};
   GameVar.time_deep_index = 50;
   for (auto& c : cases) {
     DiveTo(c.step);

@@ -55,8 +55,8 @@ TEST_F(HitTest, MissionAndRankingCountersOfTheirSteps) {
     uint64_t step;
     int32_t* counter;
   } cases[] = {
-      {6, &GameVar.KILLSU_REWARD_LEVEL[1]},       {228, &GameVar.KILLSU_REWARD_LEVEL[38]},
-      {15, &GameVar.KILLSU_300m_DEEP_LEVEL_15},   {54, &GameVar.KILLSU_1080m_DEEP_LEVEL_54},
+      {6, &GameVar.KILLSU_REWARD_LEVEL[1]},        {228, &GameVar.KILLSU_REWARD_LEVEL[38]},
+      {15, &GameVar.KILLSU_300m_DEEP_LEVEL_15},    {54, &GameVar.KILLSU_1080m_DEEP_LEVEL_54},
       {102, &GameVar.KILLSU_2040m_DEEP_LEVEL_102}, {150, &GameVar.KILLSU_3000m_DEEP_LEVEL_150},
       {204, &GameVar.KILLSU_4080m_DEEP_LEVEL_204},
   };

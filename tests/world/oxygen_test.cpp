@@ -72,8 +72,11 @@ TEST_F(OxygenTest, BoatKindsShowTheirRodsAndFloats) {
     uint64_t kind;
     bool rod_1, rod_2;
     float block_y;
-  } cases[] = {{1, false, false, 467.84f}, {5, false, false, 480.82f}, {6, true, false, 526.41f},
-               {7, true, true, 495.3f},    {9, true, true, 554.6f}};
+  } cases[] = {{1, false, false, 467.84f},
+               {5, false, false, 480.82f},
+               {6, true, false, 526.41f},
+               {7, true, true, 495.3f},
+               {9, true, true, 554.6f}};
   for (auto& c : cases) {
     GameVar.sheep_sort = c.kind;
     boat->SetSheep();

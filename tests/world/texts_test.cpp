@@ -20,8 +20,8 @@ TEST_F(TextsTest, EveryFixedLabelAndCounterInBothLanguages) {
   GameVar.total_catch_fish_num = 12;
   struct {
     const char* nara;
-    const char *depth, *o2, *dive, *select, *up, *next, *storage, *caption, *tab_1, *tab_4,
-        *close, *open, *free_gem;
+    const char *depth, *o2, *dive, *select, *up, *next, *storage, *caption, *tab_1, *tab_4, *close,
+        *open, *free_gem;
   } cases[] = {
       {"Korean", "수심0m", "산소\n27cc", "140m\n잠수", "수심\n지정", "올라가기", "다음단계",
        "배용량 (12/100)", "시간내에 포획하세요", "정보", "유산", "닫기", "열기", "무료보석"},
