@@ -105,7 +105,8 @@ GameObject& BuildFloat(GameObject& world, std::string name, float x) {
   return f;
 }
 
-// The boat on the sea layer: picture, block node, drop point, rods and their floats.
+// The boat on the sea layer: picture, block node, drop point, rods and their floats. The rod tips
+// stand over the floats (x 110 and 500), where passing fish cross.
 Transform& BuildBoat(GameObject& sea, GameObject& world) {
   GameObject& sheep = Marker(sea, "sheep", {320, kWater, 20});
   GameObject& img = Marker(sheep, "img", {0, 0, 0});
@@ -115,8 +116,8 @@ Transform& BuildBoat(GameObject& sea, GameObject& world) {
   Picture(block_line, "img", "block", {0, 0, -1}, {30 / kBoatScale, 30 / kBoatScale});
   Marker(sheep, "ship_pos", {0, 60, 0});
   auto& boat = sheep.AddComponent<SheepManager>();
-  boat.Rod_1 = &BuildRod(img, "rod_1", {-900, 200}, {-609.5f, 981.1f}, true, boat.rod_1_block_t);
-  boat.Rod_2 = &BuildRod(img, "rod_2", {900, 200}, {609.5f, 981.1f}, false, boat.rod_2_block_t);
+  boat.Rod_1 = &BuildRod(img, "rod_1", {-440, 200}, {-609.5f, 981.1f}, true, boat.rod_1_block_t);
+  boat.Rod_2 = &BuildRod(img, "rod_2", {290, 200}, {609.5f, 981.1f}, false, boat.rod_2_block_t);
   boat.jji_1 = &BuildFloat(world, "jji_1", 110);
   boat.jji_2 = &BuildFloat(world, "jji_2", 500);
   return block_line.transform();
@@ -127,7 +128,7 @@ void BuildBackdrop(GameObject& bg_object, BGManager& bg) {
   GameObject& mount = Marker(bg_object, "mount", {320, -1800, 35});
   Color faint = Color::White().WithAlpha(77);
   Sprite& far =
-      Picture(mount, "mount_2", "mount_2", {160, 350, 2}, {kWide, 4200}, SpriteMode::Tiled);
+      Picture(mount, "mount_2", "mount_2", {160, -350, 2}, {kWide, 4200}, SpriteMode::Tiled);
   Sprite& near = Picture(mount, "mount_1", "mount_1", {0, 0, 0}, {kWide, 4200}, SpriteMode::Tiled);
   far.color = faint;
   near.color = faint;
