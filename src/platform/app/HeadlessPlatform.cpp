@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/app/AssetPaths.h"
 #include "platform/core/Log.h"
 
 namespace tolm {
@@ -20,7 +21,9 @@ std::filesystem::path MakeTempDir() {
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
-    : options_(std::move(options)), app_(options_.language) {
+    : options_(std::move(options)),
+      app_(options_.language),
+      art_(options_.art_dir.empty() ? DefaultArtDir() : options_.art_dir) {
   data_dir_ = options_.data_dir;
   if (data_dir_.empty()) {
     data_dir_ = MakeTempDir();
@@ -28,6 +31,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
   }
   Services services;
   services.app = &app_;
+  services.art = &art_;
   scene_ = std::make_unique<Scene>(services, options_.seed);
 }
 

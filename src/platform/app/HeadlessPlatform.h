@@ -8,6 +8,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ArtLibrary.h"
 
 namespace tolm {
 
@@ -17,6 +18,8 @@ struct HeadlessOptions {
   std::string language = "English";
   // Empty: a fresh temporary folder that is deleted with the platform.
   std::filesystem::path data_dir;
+  // Empty: DefaultArtDir(), the game's own art.
+  std::filesystem::path art_dir;
 };
 
 class HeadlessPlatform {
@@ -26,6 +29,7 @@ class HeadlessPlatform {
 
   Scene& scene() { return *scene_; }
   HeadlessApplication& app() { return app_; }
+  const ArtLibrary& art() const { return art_; }
   const std::filesystem::path& dataDir() const { return data_dir_; }
   float frameTime() const { return options_.frame_time; }
 
@@ -39,6 +43,7 @@ class HeadlessPlatform {
   HeadlessApplication app_;
   std::filesystem::path data_dir_;
   bool owns_data_dir_ = false;
+  ArtLibrary art_;
   std::unique_ptr<Scene> scene_;
 };
 

@@ -4,9 +4,12 @@
 namespace tolm {
 
 class Application;
+class ArtLibrary;
 
 struct Services {
   Application* app = nullptr;
+  // The sprites of assets/art with their natural sizes (no GPU needed).
+  const ArtLibrary* art = nullptr;
 };
 
 }  // namespace tolm
