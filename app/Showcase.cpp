@@ -1,6 +1,7 @@
 #include "Showcase.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -55,17 +56,22 @@ void BuildShowcase(Scene& s) {
   GameObject& camera = Place(s, "Main Camera", {0, 0, -1000}, &world);
   camera.AddComponent<Camera>();
 
-  AddSprite(s, "sky", {320, 720, 20}, &world);
-  AddSprite(s, "sea", {320, 480 - 800, 20}, &world);
-  AddSprite(s, "sun", {530, 860, 19}, &world);
-  AddSprite(s, "cloud_1", {150, 830, 18}, &world);
-  AddSprite(s, "cloud_2", {420, 760, 18}, &world).color = {255, 255, 255, 200};
-  Sprite& whale = AddSprite(s, "bfish_74", {330, 80, 15}, &world);
-  whale.color = {120, 150, 190, 255};  // far away, in the blue
+  // Backdrops repeat sideways, so a wider window than 2:3 still sees sky and sea.
+  for (auto [name, y, h] : {std::tuple{"sky", 720.0f, 480.0f}, {"sea", 480.0f - 800, 1600.0f}}) {
+    Sprite& backdrop = AddSprite(s, name, {320, y, 20}, &world);
+    backdrop.mode = SpriteMode::Tiled;
+    backdrop.size = {3 * 640, h};
+  }
+  AddSprite(s, "sun", {560, 770, 19}, &world);
+  AddSprite(s, "cloud_1", {470, 680, 18}, &world);
+  AddSprite(s, "cloud_2", {130, 630, 18}, &world).color = {255, 255, 255, 200};
+  Sprite& whale = AddSprite(s, "bfish_74", {300, 300, 15}, &world);
+  whale.color = {90, 130, 170, 255};  // far away, in the blue
+  whale.transform().localScale = {0.55f, 0.55f, 1};
   AddSprite(s, "sheep_4", {320, 545, 6}, &world);
   Sprite& wave = AddSprite(s, "wave", {320, 480, 5}, &world);
   wave.mode = SpriteMode::Tiled;
-  wave.size = {640, 60};
+  wave.size = {3 * 640, 60};
   Sprite& rope = AddSprite(s, "rope", {320, 400, 4}, &world);
   rope.mode = SpriteMode::Tiled;
   rope.size = {8, 180};

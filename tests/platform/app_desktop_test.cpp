@@ -24,6 +24,7 @@ struct QuitProbe : Component {
 class Desktop : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_NE(SharedOffscreen(), nullptr);  // keeps GL up between the applications
     WriteTestArt(art);
     DesktopConfig config;
     config.offscreen = true;

@@ -17,6 +17,9 @@ struct SizeCase {
   std::string svg;
   std::optional<Vec2> size;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SvgSize : public ::testing::TestWithParam<SizeCase> {};
 

@@ -77,10 +77,12 @@ inline void WriteTestArt(const TempDir& dir) {
   dir.Write("broken/broken.svg", "this is not a picture");
 }
 
-// One offscreen GLES2 renderer for the whole test program.
+// One offscreen GLES2 renderer for the whole test program. It lives until the process ends on
+// purpose: taking GL down unloads Mesa's driver, and LeakSanitizer can then no longer tell the
+// driver's own start-up allocations (tests/lsan.supp) from ours.
 inline OffscreenRenderer* SharedOffscreen() {
-  static std::unique_ptr<OffscreenRenderer> gpu = OffscreenRenderer::Create(640, 960);
-  return gpu.get();
+  static OffscreenRenderer* gpu = OffscreenRenderer::Create(640, 960).release();
+  return gpu;
 }
 
 inline std::string Describe(Color c) {

@@ -29,6 +29,9 @@ struct AreaCase {
   Vec2 drawn;
   float expected_fraction;
 };
+void PrintTo(const AreaCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FillArea : public ::testing::TestWithParam<AreaCase> {};
 

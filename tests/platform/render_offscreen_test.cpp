@@ -137,6 +137,9 @@ struct PlaceCase {
   Vec2 pixel;  // expected centre, from the top-left
   float side;  // expected side of the 100-unit square, pixels
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SpritePlacement : public RenderTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -269,6 +272,9 @@ struct FillCase {
   bool from_end;
   std::vector<std::pair<Vec2, bool>> probes;  // offset from the centre (y up), filled?
 };
+void PrintTo(const FillCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SpriteFill : public RenderTest, public ::testing::WithParamInterface<FillCase> {};
 

@@ -95,7 +95,8 @@ bool DesktopApp::Open() {
   sdl_->started = true;
   int w = config_.width, h = config_.height;
   if (w <= 0 || h <= 0) FitToDisplay(w, h);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | PrepareRendererWindow(config_.offscreen);
   sdl_->window = SDL_CreateWindow("THE TOLM KING", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   w, h, flags);
   if (!sdl_->window) {

@@ -15,6 +15,15 @@ Color Image::At(int x, int y) const {
   return {p[0], p[1], p[2], p[3]};
 }
 
+uint32_t PrepareRendererWindow(bool gles) {
+  if (gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  }
+  return SDL_WINDOW_OPENGL;
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool gles, bool vsync) {
   if (gles) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -82,8 +91,8 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
   std::unique_ptr<OffscreenRenderer> out(new OffscreenRenderer);
   out->width_ = width;
   out->height_ = height;
-  out->window_ =
-      SDL_CreateWindow("THE TOLM KING", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  out->window_ = SDL_CreateWindow("THE TOLM KING", 0, 0, width, height,
+                                  SDL_WINDOW_HIDDEN | PrepareRendererWindow(true));
   if (!out->window_) {
     LogError("cannot make an offscreen window: {}", SDL_GetError());
     return nullptr;

@@ -25,6 +25,9 @@ struct Image {
   Color At(int x, int y) const;
 };
 
+// Flags for SDL_CreateWindow that suit CreateRenderer; for GLES2 it asks SDL for an ES 2.0
+// context up front, so the window is not made again (and the GL library not reloaded) later.
+uint32_t PrepareRendererWindow(bool gles);
 // The accelerated renderer for the window (GLES2 when `gles`), else the software one, logging
 // which; null when there is neither.
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool gles, bool vsync);
