@@ -1,6 +1,8 @@
 # Warnings, sanitizers and the libc++ switch, applied to everything this project compiles.
 # Option structs are filled partly on purpose (designated initializers).
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# The single-precision rules of the game must not be fused into multiply-adds.
+add_compile_options(-ffp-contract=off)
 if(TOLM_WERROR)
   add_compile_options(-Werror)
 endif()

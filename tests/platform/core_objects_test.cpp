@@ -289,3 +289,23 @@ TEST(RandomNumbers, IntegerRangesIncludeBothEnds) {
 
 }  // namespace
 }  // namespace tolm
+
+namespace tolm {
+namespace {
+
+TEST(Lifecycle, AComponentAddedByAwakeIsEnabledOnce) {
+  std::vector<std::string> log;
+  HeadlessPlatform p;
+  struct Adder : Component {
+    explicit Adder(std::vector<std::string>& log) : log(log) {}
+    void Awake() override { gameObject().AddComponent<Recorder>(log, "added"); }
+    std::vector<std::string>& log;
+  };
+  GameObject& o = p.scene().CreateObject("o");
+  o.AddComponent<Adder>(log);
+  p.scene().Commit(o);
+  EXPECT_EQ(log, (std::vector<std::string>{"added Awake", "added OnEnable"}));
+}
+
+}  // namespace
+}  // namespace tolm

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/app/AssetPaths.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 
 namespace tolm {
@@ -29,10 +30,15 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
     data_dir_ = MakeTempDir();
     owns_data_dir_ = true;
   }
+  AudioOptions audio;
+  audio.output = options_.audio;
+  audio_ = AudioDevice::Open(audio);
   Services services;
   services.app = &app_;
   services.art = &art_;
+  services.audio = audio_.get();
   scene_ = std::make_unique<Scene>(services, options_.seed);
+  scene_->System<AudioSystem>();
 }
 
 HeadlessPlatform::~HeadlessPlatform() {

@@ -1,12 +1,14 @@
 #pragma once
 // The game without a window: a scene driven with a fixed frame time and a seed, a headless
-// application, and a temporary data folder that is removed afterwards. Tests, benchmarks and
-// `tolmking --headless` all run on it.
+// application, audio through the loopback device (with its record of plays), and a temporary
+// data folder that is removed afterwards. Tests, benchmarks and `tolmking --headless` all run on
+// it.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "platform/app/Application.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ArtLibrary.h"
 
@@ -20,6 +22,8 @@ struct HeadlessOptions {
   std::filesystem::path data_dir;
   // Empty: DefaultArtDir(), the game's own art.
   std::filesystem::path art_dir;
+  // Loopback: the real mixer renders each frame's samples; Silent skips the mixing (long runs).
+  AudioOutput audio = AudioOutput::Loopback;
 };
 
 class HeadlessPlatform {
@@ -32,6 +36,9 @@ class HeadlessPlatform {
   const ArtLibrary& art() const { return art_; }
   const std::filesystem::path& dataDir() const { return data_dir_; }
   float frameTime() const { return options_.frame_time; }
+  // The audio service of the scene (Services::audio) and its record of every play.
+  AudioDevice& audio() { return *audio_; }
+  const std::vector<PlayedSound>& playedSounds() const { return audio_->played(); }
 
   // Runs n frames of the fixed frame time.
   void Frames(int n);
@@ -44,6 +51,7 @@ class HeadlessPlatform {
   std::filesystem::path data_dir_;
   bool owns_data_dir_ = false;
   ArtLibrary art_;
+  std::unique_ptr<AudioDevice> audio_;  // before the scene: its sources go first
   std::unique_ptr<Scene> scene_;
 };
 

@@ -59,7 +59,9 @@ void Scene::Commit(GameObject& root) {
     }
   for (auto* o : fresh) {
     if (o->removed_ || !o->activeInHierarchy()) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) AwakeAndEnable(*o->components_[i]);
+    // Components added by an Awake here were woken by Attach already.
+    size_t n = o->components_.size();
+    for (size_t i = 0; i < n; ++i) AwakeAndEnable(*o->components_[i]);
   }
 }
 
@@ -77,7 +79,8 @@ void Scene::OnActivated(GameObject& object) {
   object.CollectTree(tree);
   for (auto* o : tree) {
     if (o->removed_ || !o->committed_ || !o->activeInHierarchy()) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) AwakeAndEnable(*o->components_[i]);
+    size_t n = o->components_.size();
+    for (size_t i = 0; i < n; ++i) AwakeAndEnable(*o->components_[i]);
   }
 }
 

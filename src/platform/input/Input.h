@@ -19,7 +19,7 @@ struct Touch {
 
 // Keys the game reacts to besides touches.
 enum class Key { Back, Fullscreen, Fire, Dive, Next, Up, Boost1, Boost2, Boost3, Boost4, Boost5,
-                 Info, Upgrade, Tools, Heritage, Store, Help, Count };
+                 Info, Upgrade, Tools, Heritage, Store, Help, Backspace, Enter, Count };
 
 class Input {
  public:
