@@ -155,6 +155,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     config.height = 960;
     config.fixedFrameTime = 1.0f / 60.0f;
     config.artDir = DefaultArtDir();
+    config.sound = false;
     config.fonts = fonts.files;
     auto app = DesktopApp::Create(config);
     if (!app) return state.SkipWithError("no offscreen application");

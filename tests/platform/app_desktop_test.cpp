@@ -32,7 +32,8 @@ class Desktop : public ::testing::Test {
     config.height = 960;
     config.fixedFrameTime = 1.0f / 60.0f;
     config.language = "Korean";
-    config.artDir = art.path;
+    config.artDir = art.root;
+    config.sound = false;
     app = DesktopApp::Create(config);
     ASSERT_NE(app, nullptr);
     GameObject& o = app->scene().CreateObject("red");

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ArtLibrary, FindsSpritesByStemInAnyFolder) {
   TempDir dir;
   WriteTestArt(dir);
-  ArtLibrary art(dir.path);
+  ArtLibrary art(dir.root);
   EXPECT_TRUE(art.Has("whale"));
   EXPECT_TRUE(art.Has("frame"));
   EXPECT_FALSE(art.Has("fish"));  // a folder is not a sprite
@@ -76,25 +76,25 @@ TEST(ArtLibrary, ReportsEachFaultOnceNamingTheSpriteOrFile) {
   WriteTestArt(dir);
   dir.Write("a/twin.svg", Svg(10, 10, ""));
   dir.Write("b/twin.svg", Svg(20, 20, ""));
-  LogCapture log;
-  ArtLibrary art(dir.path);
+  test::LogCapture log;
+  ArtLibrary art(dir.root);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(art.NaturalSize("sfish_99"));
     EXPECT_EQ(art.File("sfish_99"), nullptr);
     EXPECT_FALSE(art.NaturalSize("broken"));
     EXPECT_TRUE(art.Has("broken"));  // the file is there; it just does not parse
   }
-  EXPECT_EQ(log.ErrorsMentioning("'sfish_99'"), 1);
-  EXPECT_EQ(log.ErrorsMentioning("broken.svg"), 1);
+  EXPECT_EQ(ErrorsMentioning(log, "'sfish_99'"), 1);
+  EXPECT_EQ(ErrorsMentioning(log, "broken.svg"), 1);
   // Two files with one stem: both named, the first in path order wins everywhere.
-  EXPECT_EQ(log.ErrorsMentioning("twin"), 1);
+  EXPECT_EQ(ErrorsMentioning(log, "twin"), 1);
   EXPECT_EQ(*art.NaturalSize("twin"), (Vec2{10, 10}));
   EXPECT_EQ(log.errors.size(), 3u);
 }
 
 TEST(ArtLibrary, RescanSeesNewFiles) {
   TempDir dir;
-  ArtLibrary art(dir.path);
+  ArtLibrary art(dir.root);
   EXPECT_FALSE(art.Has("coin"));
   dir.Write("world/coin.svg", Svg(44, 44, ""));
   EXPECT_FALSE(art.Has("coin"));  // indexed once
@@ -103,17 +103,17 @@ TEST(ArtLibrary, RescanSeesNewFiles) {
 }
 
 TEST(ArtLibrary, AMissingFolderIsOneErrorAndNoSprites) {
-  LogCapture log;
+  test::LogCapture log;
   ArtLibrary art("/nonexistent/tolm/art");
   EXPECT_FALSE(art.Has("coin"));
   EXPECT_TRUE(art.Names().empty());
-  EXPECT_EQ(log.ErrorsMentioning("/nonexistent/tolm/art"), 1);
+  EXPECT_EQ(ErrorsMentioning(log, "/nonexistent/tolm/art"), 1);
 }
 
 TEST(SpriteDrawnSize, IsTheSetSizeOrTheArtsNaturalSize) {
   TempDir dir;
   WriteTestArt(dir);
-  HeadlessPlatform p(HeadlessOptions{.art_dir = dir.path});
+  HeadlessPlatform p(HeadlessOptions{.art_dir = dir.root});
   GameObject& o = p.scene().CreateObject("fish");
   Sprite& s = o.AddComponent<Sprite>("whale");
   EXPECT_EQ(s.DrawnSize(), (Vec2{1600, 700}));
@@ -122,10 +122,10 @@ TEST(SpriteDrawnSize, IsTheSetSizeOrTheArtsNaturalSize) {
   s.size = {};
   s.sprite = "tile";
   EXPECT_EQ(s.DrawnSize(), (Vec2{50, 50}));
-  LogCapture log;
+  test::LogCapture log;
   s.sprite = "no_such_sprite";
   EXPECT_EQ(s.DrawnSize(), (Vec2{0, 0}));
-  EXPECT_EQ(log.ErrorsMentioning("no_such_sprite"), 1);
+  EXPECT_EQ(ErrorsMentioning(log, "no_such_sprite"), 1);
   s.sprite.clear();
   EXPECT_EQ(s.DrawnSize(), (Vec2{0, 0}));
 }

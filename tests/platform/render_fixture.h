@@ -3,7 +3,6 @@
 // and one offscreen renderer for a whole test program (starting GL takes a while).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,39 +11,25 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Gpu.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace tolm::testing {
 
-// Collects log lines instead of printing them while it lives.
-struct LogCapture : LogSink {
-  LogCapture() { SetLogSink(this); }
-  ~LogCapture() override { SetLogSink(nullptr); }
-  void Line(bool error, std::string_view line) override {
-    (error ? errors : infos).emplace_back(line);
-  }
-  int ErrorsMentioning(std::string_view what) const {
-    int n = 0;
-    for (auto& e : errors) n += e.find(what) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> errors, infos;
-};
+// Error lines that mention `what`.
+inline int ErrorsMentioning(const test::LogCapture& log, std::string_view what) {
+  int n = 0;
+  for (auto& e : log.errors) n += e.find(what) != std::string::npos;
+  return n;
+}
 
-// A temporary folder that is removed afterwards.
-struct TempDir {
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolm-render-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
+// A temporary folder of files written by the test.
+struct TempDir : test::TempFolder {
   void Write(const std::string& relative, const std::string& text) const {
-    std::filesystem::create_directories((path / relative).parent_path());
-    std::ofstream(path / relative) << text;
+    std::filesystem::create_directories((root / relative).parent_path());
+    std::ofstream(root / relative) << text;
   }
-  std::filesystem::path path;
+  const std::filesystem::path root{path()};
 };
 
 inline std::string Svg(int w, int h, const std::string& body) {

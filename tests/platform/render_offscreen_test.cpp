@@ -41,7 +41,7 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     gpu_ = SharedOffscreen();
     ASSERT_NE(gpu_, nullptr) << "no offscreen renderer";
-    platform_ = std::make_unique<HeadlessPlatform>(HeadlessOptions{.art_dir = art_->path});
+    platform_ = std::make_unique<HeadlessPlatform>(HeadlessOptions{.art_dir = art_->root});
     const FontFiles* fonts = fonts_->error.empty() ? &fonts_->files : nullptr;
     renderer_ = std::make_unique<Renderer>(gpu_->sdl(), platform_->art(), fonts);
     renderer_->SetClearColor(kBackground);
@@ -431,14 +431,14 @@ TEST_F(RenderTest, DegenerateTargetsDoNotCrashAndTheViewRecovers) {
 }
 
 TEST_F(RenderTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
-  LogCapture log;
+  test::LogCapture log;
   AddSprite("no_such_fish", {320, 480, 0});
   AddSprite("broken", {100, 100, 0});
   Image image = Draw();
   Draw();
   EXPECT_EQ(FindInk(image).count, 0);
-  EXPECT_EQ(log.ErrorsMentioning("no_such_fish"), 1);
-  EXPECT_EQ(log.ErrorsMentioning("broken.svg"), 1);
+  EXPECT_EQ(ErrorsMentioning(log, "no_such_fish"), 1);
+  EXPECT_EQ(ErrorsMentioning(log, "broken.svg"), 1);
   EXPECT_EQ(log.errors.size(), 2u);
 }
 

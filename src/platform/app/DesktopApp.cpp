@@ -8,6 +8,8 @@
 
 #include "platform/app/Language.h"
 #include "platform/app/SdlEvents.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ArtLibrary.h"
@@ -23,6 +25,11 @@ constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall (debugger, drag) is not
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // A 2:3 portrait window as tall as 90% of the display's usable height allows.
@@ -105,15 +112,22 @@ bool DesktopApp::Open() {
   }
   sdl_->renderer = CreateRenderer(sdl_->window, config_.offscreen, !config_.offscreen);
   if (!sdl_->renderer) return false;
-  LogInfo("drawing with {} at {} x {} pixels", DescribeRenderer(sdl_->renderer), pixelWidth(),
-          pixelHeight());
+  LogInfo("drawing with {} at {} x {} pixels ({:.0f} ms after start)",
+          DescribeRenderer(sdl_->renderer), pixelWidth(), pixelHeight(), MsSince(config_.started));
   SetScreenSleep(false);
   language_ = config_.language.empty() ? DeviceLanguage() : config_.language;
   art_ = std::make_unique<ArtLibrary>(config_.artDir);
+  AudioOptions audio;
+  audio.output = config_.sound ? AudioOutput::Device : AudioOutput::Silent;
+  audio.sounds_dir = config_.soundsDir;
+  audio.record = false;  // a long session would only grow the record
+  audio_ = AudioDevice::Open(audio);
   Services services;
   services.app = this;
   services.art = art_.get();
+  services.audio = audio_.get();
   scene_ = std::make_unique<Scene>(services, config_.seed);
+  scene_->System<AudioSystem>();
   renderer_ = std::make_unique<Renderer>(sdl_->renderer, *art_, &config_.fonts);
   sdl_->events = std::make_unique<EventTranslator>(*scene_);
   return true;

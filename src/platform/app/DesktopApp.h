@@ -14,6 +14,7 @@
 namespace tolm {
 
 class ArtLibrary;
+class AudioDevice;
 class Scene;
 class Renderer;
 struct Image;
@@ -24,6 +25,8 @@ struct DesktopConfig {
   float fixedFrameTime = 0;   // seconds per frame; 0: measured
   std::string language;       // empty: the device's
   std::filesystem::path artDir;
+  std::filesystem::path soundsDir;  // empty: the audio service's default
+  bool sound = true;                // false: silent (screenshots)
   FontFiles fonts;
   uint64_t seed = 1;
   // When the program started, for the start-to-first-frame figure in the log.
@@ -68,6 +71,7 @@ class DesktopApp : public Application {
   DesktopConfig config_;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<ArtLibrary> art_;
+  std::unique_ptr<AudioDevice> audio_;  // outlives the scene: its sources go first
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Renderer> renderer_;
   std::string language_;

@@ -47,6 +47,7 @@ int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes)
   h.language = options.language.empty() ? "English" : options.language;
   h.data_dir = options.dataDir;  // empty: a temporary folder
   h.art_dir = options.artDir;
+  h.audio = AudioOutput::Silent;  // scripted play: every play is recorded, nothing is mixed
   HeadlessPlatform platform(h);
   options.dataDir = platform.dataDir();
   options.language = h.language;
@@ -80,6 +81,8 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
   config.fixedFrameTime = screenshot ? 1.0f / 60.0f : 0;
   config.language = options.language;
   config.artDir = options.artDir;
+  config.soundsDir = options.assetsDir / "sounds";
+  config.sound = !screenshot;
   config.fonts = fonts.files;
   config.seed = options.seed.value_or(screenshot ? 1 : ClockSeed());
   config.started = started;

@@ -118,9 +118,8 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
     auto p = std::make_unique<Page>();
     p->texture = MakeTexture(renderer_, page_size_, page_size_);
     if (!p->texture) return false;
-    // A fresh texture's contents are undefined; the gaps between pictures must be clear.
-    std::vector<uint32_t> zeros(static_cast<size_t>(page_size_) * page_size_, 0);
-    SDL_UpdateTexture(p->texture, nullptr, zeros.data(), page_size_ * 4);
+    // The page is never cleared (that would cost a 16 MB upload): drawing samples each picture
+    // at most half a texel into its own repeated border, never the undefined gaps.
     p->nodes.resize(static_cast<size_t>(page_size_));
     stbrp_init_target(&p->context, page_size_, page_size_, p->nodes.data(),
                       static_cast<int>(p->nodes.size()));
