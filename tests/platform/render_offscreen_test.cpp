@@ -403,6 +403,19 @@ TEST_F(RenderTest, AWhaleGetsItsOwnTextureAndDrawsWhole) {
   EXPECT_TRUE(PixelIs(image, 283, 512 + 240, kBackground));
 }
 
+TEST_F(RenderTest, HugeRastersAreCappedAtTheLargestTextureSide) {
+  SpriteAtlas& atlas = renderer_->atlas();
+  atlas.SetPixelScale(4);  // a 4K portrait screen
+  const AtlasRegion* whale = atlas.Find("whale");
+  ASSERT_NE(whale, nullptr);
+  EXPECT_EQ(whale->width, 4096);
+  EXPECT_NEAR(whale->height, 4096 * 700 / 1600, 1);
+  EXPECT_EQ(whale->natural, (Vec2{1600, 700}));  // drawn at its size all the same
+  const AtlasRegion* red = atlas.Find("red");
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->width, 400);
+}
+
 TEST_F(RenderTest, ANewPixelScaleRasterizesAgainAndStaysSharp) {
   AddSprite("halves", {320, 480, 0});
   Draw(640, 960);

@@ -20,6 +20,9 @@ namespace tolm {
 namespace {
 
 constexpr int kPad = 1;  // each picture's edge pixels repeated once around it
+// The longest side of any raster: a whale on a 4K screen would otherwise take 70 MB of texture;
+// drawn a little softer it still fills the screen sharply enough.
+constexpr int kMaxSide = 4096;
 
 SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h) {
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -75,7 +78,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const ArtLibrary& art, int page
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0)
-    max_texture_ = std::min(info.max_texture_width, info.max_texture_height);
+    max_texture_ = std::min({info.max_texture_width, info.max_texture_height, kMaxSide});
   page_size_ = std::min(page_size_, max_texture_);
 }
 
@@ -135,7 +138,7 @@ std::unique_ptr<AtlasRegion> SpriteAtlas::Rasterize(std::string_view name) {
   Vec2 natural = art_.NaturalSize(name).value_or(Vec2{});
   uint64_t start = SDL_GetPerformanceCounter();
   float scale = scale_;
-  // A picture bigger than the GPU allows is rasterized at the largest size that fits.
+  // A picture bigger than the GPU allows (or kMaxSide) is rasterized at the largest size that fits.
   float longest = std::max(natural.x, natural.y) * scale;
   if (longest > max_texture_) scale *= max_texture_ / longest;
   int w = std::max(1, static_cast<int>(std::lround(natural.x * scale)));

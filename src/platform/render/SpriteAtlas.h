@@ -1,7 +1,7 @@
 #pragma once
 // Sprites rasterized on first use at the window's pixel scale and packed into atlas textures.
 // Pictures up to a quarter of a page share pages (stb_rect_pack); bigger ones (the whales) get a
-// texture of their own, rasterized smaller only if the GPU's largest texture cannot hold them.
+// texture of their own, rasterized smaller only above 4096 pixels (or the GPU's largest texture).
 // A change of pixel scale drops every raster, and sprites are rasterized again as they are drawn.
 // Part of the renderer; game code never sees it.
 #include <cstdint>
