@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/render/FileBytes.h"
 
 namespace tolm {
 
@@ -85,11 +84,6 @@ std::optional<float> Length(std::string_view v) {
   return std::nullopt;
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 std::optional<Vec2> ParseSvgSize(std::string_view svg) {
@@ -165,7 +159,7 @@ const ArtLibrary::Entry* ArtLibrary::Lookup(std::string_view name) const {
   Entry& e = it->second;
   if (!e.read) {
     e.read = true;
-    e.size = ParseSvgSize(ReadAll(e.file));
+    e.size = ParseSvgSize(ReadFileBytes(e.file));
     if (!e.size)
       LogError("cannot read the SVG {}: no <svg> root with a width and height", e.file.string());
   }

@@ -9,11 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/render/ArtLibrary.h"
+#include "platform/render/FileBytes.h"
 
 namespace tolm {
 
@@ -50,11 +49,6 @@ std::vector<uint32_t> Extruded(const SDL_Surface* s) {
   return out;
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 double MsSince(uint64_t start) {
   return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -73,13 +67,19 @@ struct SpriteAtlas::Page {
   std::vector<stbrp_node> nodes;
 };
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const ArtLibrary& art, int page_size)
-    : renderer_(renderer), art_(art), page_size_(page_size) {
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const ArtLibrary& art)
+    : renderer_(renderer), art_(art) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0)
     max_texture_ = std::min({info.max_texture_width, info.max_texture_height, kMaxSide});
-  page_size_ = std::min(page_size_, max_texture_);
+  page_size_ = PageSide(scale_);
+}
+
+int SpriteAtlas::PageSide(float scale) const {
+  // Mesa makes a 1024² texture in about 2 ms but a 2048² one in 30: small pages while the
+  // pictures are small, so the first frame comes quickly.
+  return std::min(scale <= 1.25f ? 1024 : 2048, max_texture_);
 }
 
 SpriteAtlas::~SpriteAtlas() {
@@ -102,6 +102,7 @@ void SpriteAtlas::SetPixelScale(float pixels_per_unit) {
   if (q == scale_) return;
   Clear();
   scale_ = q;
+  page_size_ = PageSide(q);
 }
 
 bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
@@ -143,7 +144,7 @@ std::unique_ptr<AtlasRegion> SpriteAtlas::Rasterize(std::string_view name) {
   if (longest > max_texture_) scale *= max_texture_ / longest;
   int w = std::max(1, static_cast<int>(std::lround(natural.x * scale)));
   int h = std::max(1, static_cast<int>(std::lround(natural.y * scale)));
-  std::string svg = ReadAll(*file);
+  std::string svg = ReadFileBytes(*file);
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);

@@ -1,7 +1,8 @@
 #pragma once
 // Sprites rasterized on first use at the window's pixel scale and packed into atlas textures.
-// Pictures up to a quarter of a page share pages (stb_rect_pack); bigger ones (the whales) get a
-// texture of their own, rasterized smaller only above 4096 pixels (or the GPU's largest texture).
+// Pages are 1024² up to 1.25 pixels per unit and 2048² above. Pictures up to half a page wide and
+// tall share pages (stb_rect_pack); bigger ones (the whales, the backdrops) get a texture of their
+// own, rasterized smaller only above 4096 pixels (or the GPU's largest texture).
 // A change of pixel scale drops every raster, and sprites are rasterized again as they are drawn.
 // Part of the renderer; game code never sees it.
 #include <cstdint>
@@ -36,7 +37,7 @@ struct AtlasStats {
 
 class SpriteAtlas {
  public:
-  SpriteAtlas(SDL_Renderer* renderer, const ArtLibrary& art, int page_size = 2048);
+  SpriteAtlas(SDL_Renderer* renderer, const ArtLibrary& art);
   ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -58,7 +59,8 @@ class SpriteAtlas {
 
   SDL_Renderer* renderer_;
   const ArtLibrary& art_;
-  int page_size_;
+  int PageSide(float scale) const;
+  int page_size_ = 1024;
   int max_texture_ = 4096;
   float scale_ = 1;
   std::vector<std::unique_ptr<Page>> pages_;

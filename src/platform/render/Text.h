@@ -17,11 +17,11 @@ class Text : public Component {
   Text(std::string text, float font_size) : text(std::move(text)), fontSize(font_size) {}
 
   std::string text;
-  float fontSize = 28;     // scene units (pixels of the 640 x 960 design)
-  Color color;             // colour of text outside colour tags; its alpha applies to all of it
+  float fontSize = 28;  // scene units (pixels of the 640 x 960 design)
+  Color color;          // colour of text outside colour tags; its alpha applies to all of it
   TextAlign align = TextAlign::Center;
   TextAnchor anchor = TextAnchor::Middle;
-  float wrapWidth = 0;     // 0: lines break only at "\n"
+  float wrapWidth = 0;  // 0: lines break only at "\n"
   float lineSpacing = 1.15f;
   bool bold = false;
   bool outline = false;

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/render/FileBytes.h"
 #include "platform/render/RichText.h"
 #include "platform/render/Text.h"
 
@@ -19,11 +18,6 @@ namespace {
 constexpr int kMaxFonts = 48;         // open faces (style x size); more closes them all
 constexpr uint64_t kKeepFrames = 30;  // a label not drawn for this long loses its texture
 constexpr int kMaxPixels = 512;       // font size cap, pixels
-
-std::vector<char> ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 int Pixels(float units, float ppu) {
   return std::clamp(static_cast<int>(std::lround(units * ppu)), 1, kMaxPixels);
@@ -119,8 +113,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
     return;
   }
   ttf_ = true;
-  regular_ = ReadAll(files_.regular);
-  bold_ = files_.syntheticBold ? std::vector<char>{} : ReadAll(files_.bold);
+  regular_ = ReadFileBytes(files_.regular);
   if (regular_.empty()) LogError("cannot read the font file {}", files_.regular.string());
 }
 
@@ -135,8 +128,15 @@ TTF_Font* TextRenderer::Font(bool bold, int pixels, int outline) {
                  static_cast<uint64_t>(pixels);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
+  // The bold file is read when a bold label first needs it.
+  if (bold && !files_.syntheticBold && bold_.empty() && !bold_unreadable_) {
+    bold_ = ReadFileBytes(files_.bold);
+    bold_unreadable_ = bold_.empty();
+    if (bold_unreadable_)
+      LogError("cannot read the font file {}; emboldening the regular one", files_.bold.string());
+  }
   bool own_bold = bold && !bold_.empty();
-  const std::vector<char>& data = own_bold ? bold_ : regular_;
+  const std::string& data = own_bold ? bold_ : regular_;
   SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
   if (!font) {

@@ -52,7 +52,8 @@ class TextRenderer {
 
   SDL_Renderer* renderer_;
   FontFiles files_;
-  std::vector<char> regular_, bold_;  // font files, read once
+  std::string regular_, bold_;  // font files, read once
+  bool bold_unreadable_ = false;
   std::unordered_map<uint64_t, TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> cache_;
   uint64_t frame_ = 0;
