@@ -9,17 +9,12 @@ namespace tolm {
 namespace {
 
 struct Recorder : Component {
-  explicit Recorder(std::vector<std::string>& log, std::string who = "r")
-      : log(log), who(std::move(who)) {}
+  explicit Recorder(std::vector<std::string>& log, std::string who = "r") : log(log), who(std::move(who)) {}
   void Awake() override { log.push_back(who + " Awake"); }
   void OnEnable() override { log.push_back(who + " OnEnable"); }
   void Start() override { log.push_back(who + " Start"); }
-  void Update() override {
-    if (updates++ == 0) log.push_back(who + " Update");
-  }
-  void LateUpdate() override {
-    if (lates++ == 0) log.push_back(who + " LateUpdate");
-  }
+  void Update() override { if (updates++ == 0) log.push_back(who + " Update"); }
+  void LateUpdate() override { if (lates++ == 0) log.push_back(who + " LateUpdate"); }
   void OnDisable() override { log.push_back(who + " OnDisable"); }
   void OnDestroy() override { log.push_back(who + " OnDestroy"); }
   std::vector<std::string>& log;
@@ -162,9 +157,7 @@ TEST(Messages, ReachEveryComponentThatAnswers) {
   GameObject& o = p.scene().CreateObject("popup");
   struct Text : Component {
     std::string text;
-    Text() {
-      AnswerText("SetText", [this](const std::string& t) { text = t; });
-    }
+    Text() { AnswerText("SetText", [this](const std::string& t) { text = t; }); }
   };
   struct Silent : Component {};
   auto& a = o.AddComponent<Text>();
@@ -250,12 +243,8 @@ uint64_t SeededRunHash(uint64_t seed) {
   });
   struct Spawner : Component {
     void Start() override {
-      InvokeRepeating(
-          "spawn",
-          [this] {
-            scene().Instantiate("mover", {scene().random().Float(0, 640), 0, 0});
-          },
-          0.0f, 0.05f);
+      InvokeRepeating("spawn", [this] { scene().Instantiate("mover", {scene().random().Float(0, 640), 0, 0}); },
+                      0.0f, 0.05f);
     }
   };
   GameObject& sp = s.CreateObject("spawner");

@@ -10,8 +10,7 @@ namespace {
 struct Probe : Component {};
 
 struct Fixture {
-  explicit Fixture(float dt = 1.0f / 60.0f)
-      : platform(HeadlessOptions{.seed = 1, .frame_time = dt}) {
+  explicit Fixture(float dt = 1.0f / 60.0f) : platform(HeadlessOptions{.seed = 1, .frame_time = dt}) {
     object = &platform.scene().CreateObject("probe");
     probe = &object->AddComponent<Probe>();
     platform.scene().Commit(*object);
@@ -32,25 +31,23 @@ TEST_P(RepeatingInvocation, RunsOncePerElapsedPeriod) {
   const RepeatCase& c = GetParam();
   Fixture f(c.frame_time);
   int calls = 0;
-  f.probe->InvokeRepeating(
-      "tick", [&] { ++calls; }, c.delay, c.period);
+  f.probe->InvokeRepeating("tick", [&] { ++calls; }, c.delay, c.period);
   f.platform.Seconds(c.seconds);
   EXPECT_EQ(calls, c.expected_calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Periods, RepeatingInvocation,
-    ::testing::Values(RepeatCase{1.0f / 60, 0.01f, 0.01f, 1.0f, 100},  // shorter than a frame
-                      RepeatCase{1.0f / 30, 0.01f, 0.01f, 1.0f, 100},  // same seconds at 30 fps
-                      RepeatCase{1.0f / 60, 1.0f, 1.0f, 10.0f, 10},    // production tick
-                      RepeatCase{1.0f / 60, 0.1f, 0.05f, 1.0f, 19},    // first delay, then period
-                      RepeatCase{0.5f, 0.0f, 0.2f, 1.0f, 6}));         // several in one long frame
+    ::testing::Values(RepeatCase{1.0f / 60, 0.01f, 0.01f, 1.0f, 100},   // shorter than a frame
+                      RepeatCase{1.0f / 30, 0.01f, 0.01f, 1.0f, 100},   // same seconds at 30 fps
+                      RepeatCase{1.0f / 60, 1.0f, 1.0f, 10.0f, 10},     // production tick
+                      RepeatCase{1.0f / 60, 0.1f, 0.05f, 1.0f, 19},     // first delay, then period
+                      RepeatCase{0.5f, 0.0f, 0.2f, 1.0f, 6}));          // several in one long frame
 
 TEST(Invocation, FirstDelayIsHonouredToTheFrame) {
   Fixture f(0.1f);
   int calls = 0;
-  f.probe->Invoke(
-      "once", [&] { ++calls; }, 0.5f);
+  f.probe->Invoke("once", [&] { ++calls; }, 0.5f);
   f.platform.Frames(4);
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(f.probe->IsInvoking("once"));
@@ -64,12 +61,9 @@ TEST(Invocation, FirstDelayIsHonouredToTheFrame) {
 TEST(Invocation, CancelByNameFromInsideItsOwnTick) {
   Fixture f(1.0f / 60);
   int calls = 0;
-  f.probe->InvokeRepeating(
-      "tick",
-      [&] {
-        if (++calls == 3) f.probe->CancelInvoke("tick");
-      },
-      0.01f, 0.01f);
+  f.probe->InvokeRepeating("tick", [&] {
+    if (++calls == 3) f.probe->CancelInvoke("tick");
+  }, 0.01f, 0.01f);
   f.platform.Seconds(1.0f);
   EXPECT_EQ(calls, 3);
   EXPECT_FALSE(f.probe->IsInvoking("tick"));
@@ -78,8 +72,7 @@ TEST(Invocation, CancelByNameFromInsideItsOwnTick) {
 TEST(Invocation, GoesOnWhileHiddenAndEndsWithTheOwner) {
   Fixture f(0.1f);
   int calls = 0;
-  f.probe->InvokeRepeating(
-      "tick", [&] { ++calls; }, 0.1f, 0.1f);
+  f.probe->InvokeRepeating("tick", [&] { ++calls; }, 0.1f, 0.1f);
   f.object->SetActive(false);
   f.platform.Frames(5);
   EXPECT_EQ(calls, 5);
@@ -91,13 +84,9 @@ TEST(Invocation, GoesOnWhileHiddenAndEndsWithTheOwner) {
 TEST(Invocation, OneAddedDuringAStepRunsInALaterStep) {
   Fixture f(0.1f);
   int inner = 0;
-  f.probe->Invoke(
-      "outer",
-      [&] {
-        f.probe->InvokeRepeating(
-            "inner", [&] { ++inner; }, 0.0f, 0.01f);
-      },
-      0.1f);
+  f.probe->Invoke("outer", [&] {
+    f.probe->InvokeRepeating("inner", [&] { ++inner; }, 0.0f, 0.01f);
+  }, 0.1f);
   f.platform.Frames(1);
   EXPECT_EQ(inner, 0);
   EXPECT_TRUE(f.probe->IsInvoking("inner"));
@@ -108,8 +97,7 @@ TEST(Invocation, OneAddedDuringAStepRunsInALaterStep) {
 TEST(Invocation, StopsUnderTimeScaleZero) {
   Fixture f(0.1f);
   int calls = 0;
-  f.probe->InvokeRepeating(
-      "tick", [&] { ++calls; }, 0.1f, 0.1f);
+  f.probe->InvokeRepeating("tick", [&] { ++calls; }, 0.1f, 0.1f);
   f.platform.scene().clock().SetTimeScale(0);
   f.platform.Frames(20);
   EXPECT_EQ(calls, 0);

@@ -10,9 +10,7 @@
 namespace tolm {
 
 namespace {
-float Lerp(float a, float b, float t) {
-  return a + (b - a) * t;
-}
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 uint8_t LerpByte(uint8_t a, uint8_t b, float t) {
   return static_cast<uint8_t>(std::clamp(Lerp(a, b, t) + 0.5f, 0.0f, 255.0f));
 }
@@ -41,8 +39,7 @@ bool SpriteAnimator::HasClip(std::string_view name) const {
 }
 
 std::string_view SpriteAnimator::currentClip() const {
-  return playing_ >= 0 ? std::string_view(clips_[static_cast<size_t>(playing_)].name)
-                       : std::string_view{};
+  return playing_ >= 0 ? std::string_view(clips_[static_cast<size_t>(playing_)].name) : std::string_view{};
 }
 
 void SpriteAnimator::Play(std::string_view name) {
