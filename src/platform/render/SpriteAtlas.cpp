@@ -63,6 +63,7 @@ float QuantizePixelScale(float pixels_per_unit) {
 
 struct SpriteAtlas::Page {
   SDL_Texture* texture = nullptr;
+  int side = 0;
   stbrp_context context;
   std::vector<stbrp_node> nodes;
 };
@@ -73,13 +74,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, const ArtLibrary& art)
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
       info.max_texture_height > 0)
     max_texture_ = std::min({info.max_texture_width, info.max_texture_height, kMaxSide});
-  page_size_ = PageSide(scale_);
-}
-
-int SpriteAtlas::PageSide(float scale) const {
-  // Mesa makes a 1024² texture in about 2 ms but a 2048² one in 30: small pages while the
-  // pictures are small, so the first frame comes quickly.
-  return std::min(scale <= 1.25f ? 1024 : 2048, max_texture_);
+  page_size_ = std::min(page_size_, max_texture_);
 }
 
 SpriteAtlas::~SpriteAtlas() {
@@ -102,7 +97,6 @@ void SpriteAtlas::SetPixelScale(float pixels_per_unit) {
   if (q == scale_) return;
   Clear();
   scale_ = q;
-  page_size_ = PageSide(q);
 }
 
 bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
@@ -120,12 +114,15 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
     }
     if (attempt == 1) break;
     auto p = std::make_unique<Page>();
-    p->texture = MakeTexture(renderer_, page_size_, page_size_);
+    // Mesa makes a 1024² texture in about 2 ms but a 2048² one in 30: at small pixel scales the
+    // first page (what the first frame needs) is small, so that frame comes quickly.
+    p->side = pages_.empty() && scale_ <= 1.25f ? std::min(1024, page_size_) : page_size_;
+    p->texture = MakeTexture(renderer_, p->side, p->side);
     if (!p->texture) return false;
     // The page is never cleared (that would cost a 16 MB upload): drawing samples each picture
     // at most half a texel into its own repeated border, never the undefined gaps.
-    p->nodes.resize(static_cast<size_t>(page_size_));
-    stbrp_init_target(&p->context, page_size_, page_size_, p->nodes.data(),
+    p->nodes.resize(static_cast<size_t>(p->side));
+    stbrp_init_target(&p->context, p->side, p->side, p->nodes.data(),
                       static_cast<int>(p->nodes.size()));
     pages_.push_back(std::move(p));
     ++stats_.pages;
@@ -170,7 +167,7 @@ std::unique_ptr<AtlasRegion> SpriteAtlas::Rasterize(std::string_view name) {
     SDL_Rect dst{x, y, pw, ph};
     SDL_Texture* t = pages_[static_cast<size_t>(page)]->texture;
     SDL_UpdateTexture(t, &dst, pixels.data(), pw * 4);
-    float inv = 1.0f / static_cast<float>(page_size_);
+    float inv = 1.0f / static_cast<float>(pages_[static_cast<size_t>(page)]->side);
     region->texture = t;
     region->u0 = (x + kPad) * inv;
     region->v0 = (y + kPad) * inv;

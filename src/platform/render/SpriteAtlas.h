@@ -1,8 +1,9 @@
 #pragma once
 // Sprites rasterized on first use at the window's pixel scale and packed into atlas textures.
-// Pages are 1024² up to 1.25 pixels per unit and 2048² above. Pictures up to half a page wide and
-// tall share pages (stb_rect_pack); bigger ones (the whales, the backdrops) get a texture of their
-// own, rasterized smaller only above 4096 pixels (or the GPU's largest texture).
+// Pages are 2048² (the first one 1024² up to 1.25 pixels per unit). Pictures up to 1024 pixels
+// wide and tall share pages (stb_rect_pack); bigger ones (the whales, the backdrops at high
+// scales) get a texture of their own, rasterized smaller only above 4096 pixels (or the GPU's
+// largest texture).
 // A change of pixel scale drops every raster, and sprites are rasterized again as they are drawn.
 // Part of the renderer; game code never sees it.
 #include <cstdint>
@@ -59,8 +60,7 @@ class SpriteAtlas {
 
   SDL_Renderer* renderer_;
   const ArtLibrary& art_;
-  int PageSide(float scale) const;
-  int page_size_ = 1024;
+  int page_size_ = 2048;
   int max_texture_ = 4096;
   float scale_ = 1;
   std::vector<std::unique_ptr<Page>> pages_;
