@@ -110,7 +110,7 @@ void BM_BusyFrame(benchmark::State& state) {
   state.counters["batches"] = renderer.stats().batches;
   state.SetLabel(gpu->description());
 }
-BENCHMARK(BM_BusyFrame)->Args({300, 40})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BusyFrame)->Args({300, 40})->Args({300, 0})->Args({0, 40})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every sprite of the art folder rasterized and packed at pixel scale 1 (a 640 x 960 window).
 void BM_RasterizeArtFolder(benchmark::State& state) {
