@@ -298,3 +298,25 @@ TEST(Lifecycle, AComponentAddedByAwakeIsEnabledOnce) {
 
 }  // namespace
 }  // namespace tolm
+
+namespace tolm {
+namespace {
+
+TEST(Lifecycle, AwakeOfASceneBuildFindsItsNeighboursByTag) {
+  HeadlessPlatform p;
+  struct Finder : Component {
+    void Awake() override { found = scene().FindWithTag("manager") != nullptr; }
+    bool found = false;
+  };
+  Finder* finder = nullptr;
+  p.scene().RegisterScene("built", [&finder](Scene& s) {
+    finder = &s.CreateObject("finder").AddComponent<Finder>();
+    s.CreateObject("manager").SetTag("manager");
+  });
+  p.scene().LoadScene("built");
+  ASSERT_NE(finder, nullptr);
+  EXPECT_TRUE(finder->found);
+}
+
+}  // namespace
+}  // namespace tolm

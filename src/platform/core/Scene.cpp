@@ -277,13 +277,14 @@ void Scene::LateUpdateAll() {
 }
 
 void Scene::JoinPending() {
+  // The batch joins before it is committed, so that Awake can find its neighbours by tag.
   while (!joining_.empty()) {
-    auto batch = std::move(joining_);
-    joining_.clear();
-    for (auto& o : batch)
-      if (!o->committed_ && !o->removed_) Commit(*o);
-    for (auto& o : batch)
+    size_t first = objects_.size();
+    for (auto& o : joining_)
       if (!o->removed_) objects_.push_back(std::move(o));
+    joining_.clear();
+    for (size_t i = first; i < objects_.size(); ++i)
+      if (!objects_[i]->committed_ && !objects_[i]->removed_) Commit(*objects_[i]);
   }
 }
 
