@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
+#include <tuple>
 
 namespace tolm {
 
@@ -41,21 +42,16 @@ bool IsFile(const std::filesystem::path& p) {
 FontLookup FindFonts(const std::filesystem::path& regular_override,
                      const std::filesystem::path& bold_override) {
   FontLookup out;
-  if (!regular_override.empty()) {
-    if (!IsFile(regular_override)) {
-      out.error =
-          "the font file " + regular_override.string() + " given with --font does not exist";
+  // A file the player named must exist; it is not replaced by a found one behind their back.
+  for (auto [given, option, file] : {std::tuple{&regular_override, "--font", &out.files.regular},
+                                     std::tuple{&bold_override, "--font-bold", &out.files.bold}}) {
+    if (given->empty()) continue;
+    if (!IsFile(*given)) {
+      out.files = {};
+      out.error = "the font file " + given->string() + " given with " + option + " does not exist";
       return out;
     }
-    out.files.regular = regular_override;
-  }
-  if (!bold_override.empty()) {
-    if (!IsFile(bold_override)) {
-      out.error =
-          "the font file " + bold_override.string() + " given with --font-bold does not exist";
-      return out;
-    }
-    out.files.bold = bold_override;
+    *file = *given;
   }
   if (out.files.regular.empty() || (out.files.bold.empty() && regular_override.empty())) {
     if (!FcInit()) {
