@@ -10,63 +10,26 @@ namespace tolm {
 namespace {
 
 // Keyboard shortcuts of the desktop game; phones have only the back key.
-bool KeyFor(SDL_Keycode key, Key& out) {
-  switch (key) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      out = Key::Back;
+constexpr struct {
+  SDL_Keycode sdl;
+  Key key;
+} kKeys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},     {SDLK_F11, Key::Fullscreen},
+    {SDLK_SPACE, Key::Fire},     {SDLK_d, Key::Dive},           {SDLK_n, Key::Next},
+    {SDLK_u, Key::Up},           {SDLK_1, Key::Boost1},         {SDLK_2, Key::Boost2},
+    {SDLK_3, Key::Boost3},       {SDLK_4, Key::Boost4},         {SDLK_5, Key::Boost5},
+    {SDLK_i, Key::Info},         {SDLK_g, Key::Upgrade},        {SDLK_t, Key::Tools},
+    {SDLK_h, Key::Heritage},     {SDLK_s, Key::Store},          {SDLK_F1, Key::Help},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+};
+
+bool KeyFor(SDL_Keycode sdl, Key& out) {
+  for (const auto& entry : kKeys)
+    if (entry.sdl == sdl) {
+      out = entry.key;
       return true;
-    case SDLK_F11:
-      out = Key::Fullscreen;
-      return true;
-    case SDLK_SPACE:
-      out = Key::Fire;
-      return true;
-    case SDLK_d:
-      out = Key::Dive;
-      return true;
-    case SDLK_n:
-      out = Key::Next;
-      return true;
-    case SDLK_u:
-      out = Key::Up;
-      return true;
-    case SDLK_1:
-      out = Key::Boost1;
-      return true;
-    case SDLK_2:
-      out = Key::Boost2;
-      return true;
-    case SDLK_3:
-      out = Key::Boost3;
-      return true;
-    case SDLK_4:
-      out = Key::Boost4;
-      return true;
-    case SDLK_5:
-      out = Key::Boost5;
-      return true;
-    case SDLK_i:
-      out = Key::Info;
-      return true;
-    case SDLK_g:
-      out = Key::Upgrade;
-      return true;
-    case SDLK_t:
-      out = Key::Tools;
-      return true;
-    case SDLK_h:
-      out = Key::Heritage;
-      return true;
-    case SDLK_s:
-      out = Key::Store;
-      return true;
-    case SDLK_F1:
-      out = Key::Help;
-      return true;
-    default:
-      return false;
-  }
+    }
+  return false;
 }
 
 }  // namespace
