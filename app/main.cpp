@@ -1,7 +1,8 @@
-#include <cstdio>
+// THE TOLM KING. The program runs the scenes that one registration function names; the game's
+// scenes replace the showcase here once they are wired in.
+#include "Showcase.h"
+#include "platform/app/Launcher.h"
 
-// The game's scenes are not wired yet; this entry point only proves the build.
-int main() {
-  std::puts("THE TOLM KING: the engine builds; the game scenes are not wired into this program yet.");
-  return 0;
+int main(int argc, char** argv) {
+  return tolm::RunGame(argc, argv, tolm::RegisterShowcaseScenes);
 }

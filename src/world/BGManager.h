@@ -89,8 +89,8 @@ class BGManager : public Component {
   bool BG_DARK_ING = false;
   uint8_t dark_byte = 77;
 
-  void Awake() override;
-  void Start() override;
+  void Awake() override;  // answers the button operations by name
+  void Start() override;  // finds the managers, the boat and the stop heights; writes the texts
   void LateUpdate() override;  // sea scrolling
 
   Phase phase() const { return phase_; }

@@ -14,8 +14,8 @@ class BossBounce : public Component {
   Transform* t = nullptr;
   int32_t d = 1;
 
-  void Start() override;
-  void LateUpdate() override;
+  void Start() override;       // the band: 20 above and below where it starts
+  void LateUpdate() override;  // bobs
 };
 
 }  // namespace tolm

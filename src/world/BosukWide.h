@@ -10,7 +10,7 @@ class BosukWide : public Component {
   Transform* rt = nullptr;
   float a = 1, b = 1;
 
-  void Awake() override;
+  void Awake() override;  // answers "wide"
   // Starts a widening unless one runs.
   void wide();
 

@@ -11,7 +11,7 @@ class Cloud : public Component {
   Transform* t = nullptr;
 
   void Awake() override;
-  void LateUpdate() override;
+  void LateUpdate() override;  // drifts and wraps
 };
 
 }  // namespace tolm

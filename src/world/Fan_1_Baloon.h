@@ -6,7 +6,7 @@ namespace tolm {
 
 class Fan_1_Baloon : public Component {
  public:
-  void OnEnable() override;
+  void OnEnable() override;  // hides the object 10 s later
 
  private:
   Routine HideLater();

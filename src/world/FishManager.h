@@ -74,7 +74,7 @@ class FishManager : public Component {
   float x_fish_pos = 0;
   RoutineId current_delay = 0;  // the shot delay that started last
 
-  void Start() override;
+  void Start() override;  // finds the others; reads the scene positions 0.5 s later
 
   // ---- stages and spawning ----
   // Starts the spawners of the step and, at a time-mode step, the countdown.

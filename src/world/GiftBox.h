@@ -13,7 +13,7 @@ class GiftBox : public Component {
   Transform* t = nullptr;
 
   void Awake() override;  // finds the HUD manager; answers "touch"
-  void Start() override;  // the pop-up
+  void Start() override;  // the pop-up, then it stays
   // Opens the gift-box reward popup and removes the box.
   void touch();
 

@@ -13,7 +13,7 @@ class Pado : public Component {
   SpriteAnimator* pado_ani_3 = nullptr;
   SpriteAnimator* pado_ani_4 = nullptr;
 
-  void Start() override;
+  void Start() override;  // starts the crests, in two pairs
 
  private:
   Routine Waves();

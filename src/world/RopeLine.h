@@ -16,7 +16,7 @@ class RopeLine : public Component {
   Sprite* sprite = nullptr;
 
   void Awake() override;
-  void LateUpdate() override;
+  void LateUpdate() override;  // stretches from the block to the hands
 };
 
 }  // namespace tolm

@@ -12,7 +12,7 @@ class StartPos : public Component {
   Transform* aTr = nullptr;
   Vec3 aPos;
 
-  void Start() override;
+  void Start() override;  // moves the object once, by the screen's shape
 };
 
 }  // namespace tolm

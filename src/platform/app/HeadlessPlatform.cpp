@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/app/AssetPaths.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 
@@ -21,7 +22,9 @@ std::filesystem::path MakeTempDir() {
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
-    : options_(std::move(options)), app_(options_.language) {
+    : options_(std::move(options)),
+      app_(options_.language),
+      art_(options_.art_dir.empty() ? DefaultArtDir() : options_.art_dir) {
   data_dir_ = options_.data_dir;
   if (data_dir_.empty()) {
     data_dir_ = MakeTempDir();
@@ -32,6 +35,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
   audio_ = AudioDevice::Open(audio);
   Services services;
   services.app = &app_;
+  services.art = &art_;
   services.audio = audio_.get();
   scene_ = std::make_unique<Scene>(services, options_.seed);
   scene_->System<AudioSystem>();

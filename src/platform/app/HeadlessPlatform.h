@@ -10,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Scene.h"
+#include "platform/render/ArtLibrary.h"
 
 namespace tolm {
 
@@ -19,6 +20,8 @@ struct HeadlessOptions {
   std::string language = "English";
   // Empty: a fresh temporary folder that is deleted with the platform.
   std::filesystem::path data_dir;
+  // Empty: DefaultArtDir(), the game's own art.
+  std::filesystem::path art_dir;
   // Loopback: the real mixer renders each frame's samples; Silent skips the mixing (long runs).
   AudioOutput audio = AudioOutput::Loopback;
 };
@@ -30,6 +33,7 @@ class HeadlessPlatform {
 
   Scene& scene() { return *scene_; }
   HeadlessApplication& app() { return app_; }
+  const ArtLibrary& art() const { return art_; }
   const std::filesystem::path& dataDir() const { return data_dir_; }
   float frameTime() const { return options_.frame_time; }
   // The audio service of the scene (Services::audio) and its record of every play.
@@ -46,6 +50,7 @@ class HeadlessPlatform {
   HeadlessApplication app_;
   std::filesystem::path data_dir_;
   bool owns_data_dir_ = false;
+  ArtLibrary art_;
   std::unique_ptr<AudioDevice> audio_;  // before the scene: its sources go first
   std::unique_ptr<Scene> scene_;
 };

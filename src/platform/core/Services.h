@@ -4,6 +4,7 @@
 namespace tolm {
 
 class Application;
+class ArtLibrary;
 class AudioDevice;
 class GameServices;
 struct BuildSettings;
@@ -11,6 +12,7 @@ struct BuildSettings;
 struct Services {
   Application* app = nullptr;
   AudioDevice* audio = nullptr;             // sound output, clips and the record of plays
+  ArtLibrary* art = nullptr;                // sprites by name and their natural sizes
   const BuildSettings* settings = nullptr;  // links, coupon word, leaderboard and ad ids
   GameServices* game_services = nullptr;    // sign-in and leaderboards
 };

@@ -4,9 +4,8 @@
 
 namespace tolm {
 
-ViewRect Camera::View(Vec2 screen) const {
-  Vec3 corner = const_cast<Camera*>(this)->transform().position();
-  float w = referenceSize.x, h = referenceSize.y;
+ViewRect ComputeView(Vec2 corner, Vec2 reference, float zoom, Vec2 screen) {
+  float w = reference.x, h = reference.y;
   // A degenerate window (minimised, 1 x 1) keeps the reference shape.
   if (screen.x >= 1 && screen.y >= 1 && w > 0 && h > 0) {
     float aspect = screen.x / screen.y;
@@ -16,8 +15,13 @@ ViewRect Camera::View(Vec2 screen) const {
       h = w / aspect;
   }
   float z = zoom > 0 ? zoom : 1;
-  float cx = corner.x + referenceSize.x * 0.5f, cy = corner.y + referenceSize.y * 0.5f;
+  float cx = corner.x + reference.x * 0.5f, cy = corner.y + reference.y * 0.5f;
   return {cx - w * 0.5f / z, cy - h * 0.5f / z, w / z, h / z};
+}
+
+ViewRect Camera::View(Vec2 screen) const {
+  Vec3 corner = const_cast<Camera*>(this)->transform().position();
+  return ComputeView(corner.xy(), referenceSize, zoom, screen);
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 p, Vec2 screen) const {

@@ -25,6 +25,11 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec2 world_point, Vec2 screen) const;
 };
 
+// The view of a camera whose lower-left corner is `corner`: the reference area, widened or
+// heightened to the screen's shape, magnified by `zoom` around its centre. A degenerate screen
+// (under 1 pixel either way) keeps the reference shape.
+ViewRect ComputeView(Vec2 corner, Vec2 reference, float zoom, Vec2 screen);
+
 // The scene's camera for a layer: the first shown camera that sees it, or null.
 Camera* FindCamera(Scene& scene, Layer layer);
 

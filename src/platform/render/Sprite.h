@@ -24,7 +24,8 @@ class Sprite : public Component {
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;     // 0..1; Horizontal fills from the left, Vertical from the bottom,
                             // Radial360 clockwise from the top
-  bool fillFromEnd = false; // fill from the right (Horizontal) or the top (Vertical) instead
+  bool fillFromEnd = false; // fill from the right (Horizontal) or the top (Vertical) instead,
+                            // counter-clockwise (Radial360)
 
   // The drawn size: `size`, or the art's natural size when unset (0 when the art is unknown).
   Vec2 DrawnSize() const;

@@ -19,10 +19,10 @@ class Text : public Component {
   std::string text;
   float fontSize = 28;     // scene units (pixels of the 640 x 960 design)
   Color color;             // colour of text outside colour tags; its alpha applies to all of it
-  TextAlign align = TextAlign::Center;
-  TextAnchor anchor = TextAnchor::Middle;
-  float wrapWidth = 0;     // 0: lines break only at "\n"
-  float lineSpacing = 1.15f;
+  TextAlign align = TextAlign::Center;     // each line's left end, centre or right end at x
+  TextAnchor anchor = TextAnchor::Middle;  // the block's top, middle or bottom at y
+  float wrapWidth = 0;     // 0: lines break only at "\n"; else also at spaces within this width
+  float lineSpacing = 1.15f;  // line height as a multiple of the largest size on the line
   bool bold = false;
   bool outline = false;
   Color outlineColor = Color::Black();

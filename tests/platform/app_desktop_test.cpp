@@ -1,0 +1,83 @@
+// The desktop application on SDL's offscreen driver: a frame per Tick drawn and read back, quit
+// from the game, a window shrunk to one pixel and back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/app/DesktopApp.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Gpu.h"
+#include "platform/render/Sprite.h"
+#include "render_fixture.h"
+
+namespace tolm {
+namespace {
+
+using namespace tolm::testing;
+
+struct QuitProbe : Component {
+  void OnApplicationQuit() override { ++quits; }
+  void Update() override { ++updates; }
+  int quits = 0, updates = 0;
+};
+
+class Desktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(SharedOffscreen(), nullptr);  // keeps GL up between the applications
+    WriteTestArt(art);
+    DesktopConfig config;
+    config.offscreen = true;
+    config.width = 640;
+    config.height = 960;
+    config.fixedFrameTime = 1.0f / 60.0f;
+    config.language = "Korean";
+    config.artDir = art.root;
+    config.sound = false;
+    app = DesktopApp::Create(config);
+    ASSERT_NE(app, nullptr);
+    GameObject& o = app->scene().CreateObject("red");
+    o.transform().localPosition = {320, 480, 0};
+    o.AddComponent<Sprite>("red");
+    probe = &o.AddComponent<QuitProbe>();
+    app->scene().Commit(o);
+  }
+  TempDir art;
+  std::unique_ptr<DesktopApp> app;
+  QuitProbe* probe = nullptr;
+};
+
+TEST_F(Desktop, EachTickRunsTheSceneAndDrawsIt) {
+  Image frame;
+  ASSERT_TRUE(app->Tick(&frame));
+  EXPECT_EQ(probe->updates, 1);
+  EXPECT_EQ(frame.width, 640);
+  EXPECT_EQ(frame.height, 960);
+  EXPECT_TRUE(PixelIs(frame, 320, 480, {255, 0, 0, 255}));
+  EXPECT_EQ(app->scene().input().screenSize(), (Vec2{640, 960}));
+  EXPECT_EQ(app->SystemLanguage(), "Korean");
+}
+
+TEST_F(Desktop, QuitEndsAfterTheFrameWithOneNotification) {
+  ASSERT_TRUE(app->Tick());
+  app->Quit();
+  EXPECT_TRUE(app->quitRequested());
+  EXPECT_FALSE(app->Tick());
+  EXPECT_FALSE(app->Tick());
+  EXPECT_EQ(probe->quits, 1);
+  EXPECT_EQ(probe->updates, 1);
+}
+
+TEST_F(Desktop, AOnePixelWindowDoesNotCrashAndTheViewRecovers) {
+  app->SetWindowSize(1, 1);
+  ASSERT_TRUE(app->Tick());
+  EXPECT_EQ(app->pixelWidth(), 1);
+  app->SetWindowSize(640, 960);
+  Image frame;
+  ASSERT_TRUE(app->Tick(&frame));
+  EXPECT_TRUE(PixelIs(frame, 320, 480, {255, 0, 0, 255}));
+  EXPECT_TRUE(PixelIs(frame, 320 + 60, 480, {16, 40, 64, 255}));
+}
+
+}  // namespace
+}  // namespace tolm
