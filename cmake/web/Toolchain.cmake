@@ -54,6 +54,12 @@ set(ENV{PKG_CONFIG_LIBDIR} "${TOLM_WEB_PREFIX}/lib/pkgconfig:${TOLM_WEB_PREFIX}/
 set(ENV{PKG_CONFIG_PATH} "")
 
 include("$ENV{TOLM_EM_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
+list(PREPEND CMAKE_MODULE_PATH "${_tolm_web_dir}/modules")
+
+# C++ exceptions are off by default in emscripten (a throw aborts); the game and its libraries
+# use them, and both the compile and the link need the flag.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
 
 # Programs built for the web run under node for tests (ctest); node's own fetch cannot load a
 # .wasm file from disk, so it is turned off.
