@@ -53,6 +53,16 @@ list(PREPEND CMAKE_FIND_ROOT_PATH "${TOLM_WEB_PREFIX}")
 set(ENV{PKG_CONFIG_LIBDIR} "${TOLM_WEB_PREFIX}/lib/pkgconfig:${TOLM_WEB_PREFIX}/share/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
+# Programs built for the web run under node for tests (ctest); node's own fetch cannot load a
+# .wasm file from disk, so it is turned off (emscripten's platform file would set plain node).
+if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
+  find_program(TOLM_NODE node)
+  if(TOLM_NODE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${TOLM_NODE};--no-experimental-fetch" CACHE STRING
+        "Runs the programs built for the web")
+  endif()
+endif()
+
 include("$ENV{TOLM_EM_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
 list(PREPEND CMAKE_MODULE_PATH "${_tolm_web_dir}/modules")
 
@@ -60,12 +70,3 @@ list(PREPEND CMAKE_MODULE_PATH "${_tolm_web_dir}/modules")
 # use them, and both the compile and the link need the flag.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
-
-# Programs built for the web run under node for tests (ctest); node's own fetch cannot load a
-# .wasm file from disk, so it is turned off.
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(TOLM_NODE node)
-  if(TOLM_NODE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${TOLM_NODE};--no-experimental-fetch")
-  endif()
-endif()

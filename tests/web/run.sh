@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 "$ROOT/scripts/web-build"
 cd "$ROOT/tests/web"
 if ! cmp -s package-lock.json node_modules/.tolm-lock 2>/dev/null; then
-  npm ci --no-audit --no-fund --loglevel=error >/dev/null
+  npm ci --no-audit --no-fund --no-update-notifier --loglevel=error >/dev/null
   cp package-lock.json node_modules/.tolm-lock
 fi
 exec node proof.mjs "$ROOT/build/web-proof/site" "$ROOT/build/web-proof/proof-390x844.png"
