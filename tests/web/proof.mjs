@@ -213,6 +213,8 @@ try {
   // --- reload: the store keeps the count --------------------------------------------------------
   mark = log.mark();
   await page.reload();
+  const frameMs = async (from) => Number(/at (\d+) ms/.exec(await log.wait(/^proof: first frame at \d+ ms/, from))[1]);
+  const reloadMs = await frameMs(mark).catch(() => NaN);
   await attempt('store survives a reload', async () => {
     const read = await log.wait(/^proof: store read visits=\d+$/, mark);
     await log.wait(/^proof: store saved visits=2$/, mark);
@@ -226,6 +228,7 @@ try {
   log = new Log();
   log.attach(page);
   await page.goto(url);
+  const restartMs = Number(/at (\d+) ms/.exec(await log.wait(/^proof: first frame at \d+ ms/).catch(() => 'at NaN ms'))[1]);
   await attempt('store survives a browser restart', async () => {
     const read = await log.wait(/^proof: store read visits=\d+$/);
     check('store survives a browser restart', /visits=2$/.test(read), read);
@@ -236,7 +239,7 @@ try {
   for (const ext of ['wasm', 'js', 'data']) sizes[ext] = await gzipSize(path.join(site, `proof.${ext}`));
   const total = sizes.wasm + sizes.js + sizes.data;
   const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
-  console.log(`figures: first frame ${firstMs} ms; download gzip -9: wasm ${kb(sizes.wasm)}, ` +
+  console.log(`figures: first frame ${firstMs} ms (reload ${reloadMs} ms, browser restart ${restartMs} ms); download gzip -9: wasm ${kb(sizes.wasm)}, ` +
     `js ${kb(sizes.js)}, data ${kb(sizes.data)}, total ${kb(total)}; screenshot ${shotPath}`);
 } finally {
   if (context) await context.close().catch(() => {});
