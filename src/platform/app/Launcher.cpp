@@ -13,29 +13,11 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Gpu.h"
+#include "platform/store/PrefStore.h"
 
 namespace tolm {
 
 namespace {
-
-// The saved game's folder: the one asked for, else SDL's preference path.
-std::filesystem::path ResolveDataDir(const std::filesystem::path& asked) {
-  std::error_code ec;
-  if (!asked.empty()) {
-    std::filesystem::create_directories(asked, ec);
-    if (ec) LogError("cannot make the data folder {}: {}", asked.string(), ec.message());
-    return asked;
-  }
-  std::filesystem::path dir;
-  if (char* pref = SDL_GetPrefPath("THE TOLM KING", "tolmking")) {
-    dir = pref;
-    SDL_free(pref);
-  } else {
-    LogError("no preference folder from SDL ({}); saving in the current folder", SDL_GetError());
-    dir = std::filesystem::current_path(ec);
-  }
-  return dir;
-}
 
 uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -88,7 +70,7 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
   config.started = started;
   std::unique_ptr<DesktopApp> app = DesktopApp::Create(config);
   if (!app) return 1;
-  options.dataDir = ResolveDataDir(options.dataDir);
+  options.dataDir = PrefStore::DataFolder(options.dataDir.string());
   options.language = app->SystemLanguage();
   options.seed = config.seed;
   LogInfo("language {}, seed {}, saves in {}", options.language, config.seed,

@@ -1,12 +1,12 @@
 #include "platform/time/Routine.h"
 
 #include "platform/core/Log.h"
+#include "platform/time/Scheduler.h"
 
 namespace tolm {
 
-co::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-  if (auto parent = h.promise().continuation) return parent;
-  return co::noop_coroutine();
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  if (auto parent = h.promise().continuation) Scheduler::ContinueWith(parent);
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -26,9 +26,9 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-co::coroutine_handle<> Routine::await_suspend(co::coroutine_handle<> parent) noexcept {
+void Routine::await_suspend(co::coroutine_handle<> parent) noexcept {
   handle_.promise().continuation = parent;
-  return handle_;
+  Scheduler::ContinueWith(handle_);
 }
 
 }  // namespace tolm

@@ -20,7 +20,7 @@ class Routine {
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    co::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
   struct promise_type {
@@ -37,9 +37,10 @@ class Routine {
   Routine(const Routine&) = delete;
   ~Routine();
 
-  // Awaiting a routine runs it as a child of the awaiting one.
+  // Awaiting a routine runs it as a child of the awaiting one. The scheduler resumes one
+  // routine after the other in a loop (no symmetric transfer: WebAssembly has no tail calls).
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  co::coroutine_handle<> await_suspend(co::coroutine_handle<> parent) noexcept;
+  void await_suspend(co::coroutine_handle<> parent) noexcept;
   void await_resume() const noexcept {}
 
   Handle Release() { return std::exchange(handle_, {}); }

@@ -110,6 +110,13 @@ void Scheduler::Tick(double now, int64_t frame) {
 
 Scheduler::RoutineEntry* Scheduler::Current() { return g_current; }
 
+void Scheduler::ContinueWith(co::coroutine_handle<> h) {
+  if (g_current)
+    g_current->next = h;
+  else
+    LogError("a routine awaited another outside the scheduler");
+}
+
 RoutineId Scheduler::StartRoutine(Component* owner, Routine routine, double now, int64_t frame) {
   now_ = now;
   frame_ = frame;
@@ -137,7 +144,12 @@ void Scheduler::Resume(RoutineEntry& entry) {
   RoutineEntry* previous = g_current;
   g_current = &entry;
   entry.running = true;
-  entry.resume.resume();
+  entry.next = entry.resume;
+  while (entry.next) {
+    co::coroutine_handle<> h = entry.next;
+    entry.next = {};
+    h.resume();
+  }
   entry.running = false;
   g_current = previous;
 }

@@ -54,6 +54,8 @@ class Scheduler {
   // For the awaiters in Routine.h: the routine being resumed right now.
   struct RoutineEntry;
   static RoutineEntry* Current();
+  // Makes `h` the next coroutine the running routine's resume loop resumes.
+  static void ContinueWith(co::coroutine_handle<> h);
 
  private:
   struct Invocation {
@@ -92,6 +94,7 @@ struct Scheduler::RoutineEntry {
   Component* owner;
   Routine::Handle root;
   co::coroutine_handle<> resume;  // the innermost routine waiting
+  co::coroutine_handle<> next;    // handed over inside the resume loop (child start, child end)
   Scheduler* scheduler;
   double until = 0;               // resume once the scaled time reaches this
   int64_t after_frame = 0;        // and the frame is later than this

@@ -1,0 +1,48 @@
+# Turns an executable into a web site folder: our index.html, the .js/.wasm and the preloaded data.
+#
+#   include(cmake/web/TolmWeb.cmake)
+#   tolm_web_app(<target> SITE <dir> DATA <dir> TITLE <text> [FILES <file>...])
+#
+# SITE is the folder that any static web server can serve. DATA is packed into <target>.data and
+# appears at /data in the program's file system. FILES are copied next to index.html.
+include_guard(GLOBAL)
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "TolmWeb.cmake is for the web build (cmake/web/Toolchain.cmake)")
+endif()
+set(TOLM_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
+get_filename_component(TOLM_WEB_PAGE "${CMAKE_CURRENT_LIST_DIR}/../../web/index.html" ABSOLUTE)
+
+function(tolm_web_app target)
+  cmake_parse_arguments(ARG "" "SITE;DATA;TITLE" "FILES" ${ARGN})
+  if(NOT ARG_SITE OR NOT ARG_DATA)
+    message(FATAL_ERROR "tolm_web_app(${target}): SITE and DATA are required")
+  endif()
+  target_link_options(${target} PRIVATE
+    # The page grows the heap as art is rasterized; the store lives in IndexedDB (IDBFS).
+    -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web
+    -lidbfs.js
+    # SDL's audio code calls these from inline JavaScript, which the linker cannot see; the list
+    # is in a file because CMake mangles `$` in options.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TOLM_WEB_DIR}/library_funcs.json"
+    "SHELL:--preload-file ${ARG_DATA}@/data")
+  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS "${ARG_DATA}/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${data_files} "${TOLM_WEB_DIR}/library_funcs.json")
+
+  set(TOLM_WEB_SCRIPT "${target}.js")
+  set(TOLM_WEB_TITLE "${ARG_TITLE}")
+  configure_file("${TOLM_WEB_PAGE}" "${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html" @ONLY)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${ARG_SITE}"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+      "$<TARGET_FILE_DIR:${target}>/${target}.js" "$<TARGET_FILE_DIR:${target}>/${target}.wasm"
+      "$<TARGET_FILE_DIR:${target}>/${target}.data" "${ARG_SITE}/"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html"
+      "${ARG_SITE}/index.html"
+    VERBATIM)
+  if(ARG_FILES)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_FILES} "${ARG_SITE}/" VERBATIM)
+  endif()
+endfunction()
