@@ -11,7 +11,6 @@
 #include "platform/ui/Buttondownclick.h"
 #include "scenes/LifeScene.h"
 #include "state/Tags.h"
-#include "world/ArtSize.h"
 #include "world/BossBounce.h"
 #include "world/Coin.h"
 #include "world/FishCommon.h"
@@ -136,15 +135,14 @@ void AddFishCollider(GameObject& fish, int k, Vec2 size) {
 
 GameObject& MakeFish(Scene& scene, int k) {
   std::string name = FishName(k);
-  Vec2 size = ArtNaturalSize(name);
-  if (size.x <= 0 || size.y <= 0) size = kMissingArt;
   GameObject& fish = scene.CreateObject(name);
   fish.SetTag(tags::kFish);
   fish.AddComponent<Fish_Level_1>();
   fish.AddComponent<FishCommon>().SetEnabled(false);
   if (k == kAllFish) fish.AddComponent<BossBounce>();
   GameObject& img = scene.CreateObject("img", &fish);
-  img.AddComponent<Sprite>(name);
+  Vec2 size = img.AddComponent<Sprite>(name).DrawnSize();
+  if (size.x <= 0 || size.y <= 0) size = kMissingArt;
   auto& animator = img.AddComponent<SpriteAnimator>();
   animator.AddClip(HitClip("fish_hit", 0.18f));
   animator.AddClip(HitClip("fish_hit_1", 0.08f));

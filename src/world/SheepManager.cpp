@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "state/GameVar.h"
-#include "world/ArtSize.h"
 
 namespace tolm {
 
@@ -51,7 +50,8 @@ void SheepManager::Start() {
 // The picture keeps its natural size under the scaled "img" node and sits on the water line (this
 // node's origin) with its bottom quarter under water.
 void SheepManager::FitPicture() {
-  Vec2 natural = ArtNaturalSize(sheep_sprite->sprite);
+  sheep_sprite->size = {};
+  Vec2 natural = sheep_sprite->DrawnSize();
   Transform& img = sheep_sprite->transform();
   float scale = img.localScale.x != 0 ? img.localScale.x : 1.0f;
   sheep_sprite->size = natural * (1.0f / scale);

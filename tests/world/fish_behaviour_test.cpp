@@ -1,5 +1,8 @@
 // How fish swim, leave and get caught, and the floats of the boat.
 #include "WorldFixture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAnimator.h"
+#include "platform/physics/Collider2D.h"
 #include "world/FishCommon.h"
 #include "world/SheepManager.h"
 #include "world/jji.h"
@@ -143,6 +146,31 @@ TEST_F(FishBehaviourTest, FloatsBobBetweenTheFishZoneBottomAndTheDiver) {
   }
   EXPECT_NEAR(low, GameVar.fish_pos_y, 5);
   EXPECT_NEAR(high, 560, 5);
+}
+
+TEST_F(FishBehaviourTest, EveryTemplateIsAFishWithItsPartsAndABodyTheSizeOfItsArt) {
+  for (int k = 1; k <= 78; ++k) {
+    std::string name = (k <= 26 ? "sfish_" : "bfish_") + std::to_string(k);
+    GameObject* o = scene().Instantiate(name, {0, -3000, 0});
+    ASSERT_NE(o, nullptr) << name;
+    EXPECT_EQ(o->tag(), "fish") << name;
+    ASSERT_NE(o->FindChild("img"), nullptr) << name;
+    EXPECT_NE(o->FindChild("head_pos"), nullptr) << name;
+    auto* animator = o->FindChild("img")->GetComponent<SpriteAnimator>();
+    ASSERT_NE(animator, nullptr) << name;
+    EXPECT_TRUE(animator->HasClip("fish_hit") && animator->HasClip("fish_hit_1")) << name;
+    bool shaped = k == 49 || k == 50 || k == 51 || k == 54 || k == 55 || k == 57 || k >= 77;
+    EXPECT_EQ(o->GetComponent<PolygonCollider2D>() != nullptr, shaped) << name;
+    if (auto* box = o->GetComponent<BoxCollider2D>()) {
+      Vec2 art = o->FindChild("img")->GetComponent<Sprite>()->DrawnSize();
+      EXPECT_GT(art.x, 0) << name;
+      EXPECT_EQ(box->size, art) << name;
+      EXPECT_FALSE(box->isTrigger) << name;
+    }
+    scene().Destroy(o);
+  }
+  GameObject* slater = scene().Instantiate("sfish_1", {0, -3000, 0});
+  EXPECT_EQ(slater->GetComponent<BoxCollider2D>()->size, (Vec2{70, 44}));
 }
 
 }  // namespace
