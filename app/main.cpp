@@ -1,8 +1,5 @@
-// THE TOLM KING. The program runs the scenes that one registration function names; the game's
-// scenes replace the showcase here once they are wired in.
-#include "Showcase.h"
+// THE TOLM KING: the program runs the game's scenes (see tolmking --help for the options).
 #include "platform/app/Launcher.h"
+#include "scenes/GameSession.h"
 
-int main(int argc, char** argv) {
-  return tolm::RunGame(argc, argv, tolm::RegisterShowcaseScenes);
-}
+int main(int argc, char** argv) { return tolm::RunGame(argc, argv, tolm::RegisterTheGame); }

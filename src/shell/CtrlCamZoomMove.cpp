@@ -2,28 +2,35 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "play/GameManager.h"
+#include "state/Tags.h"
 
 namespace tolm {
 
 void CtrlCamZoomMove::Start() {
-  aGameManager = scene().FindWithTag("gamemanager");
+  aGameManager = scene().FindComponentWithTag<GameManager>(tags::kGameManager);
 }
 
 void CtrlCamZoomMove::Update() {
-  bool arrived = boolmax ? currentvalue >= valueMax : currentvalue <= valueMin;
-  if (arrived) {
-    timePassed = 0;
-    return;
+  const float dt = scene().clock().deltaTime();
+  if (boolmax) {
+    if (currentvalue >= valueMax) {
+      timePassed = 0;
+      return;
+    }
+    timePassed += dt;
+    currentvalue = valueMin + (valueMax - valueMin) * std::min(1.0f, timePassed / accelerateTime);
+  } else {
+    if (currentvalue <= valueMin) {
+      timePassed = 0;
+      return;
+    }
+    timePassed += dt;
+    currentvalue = valueMax + (valueMin - valueMax) * std::min(1.0f, timePassed / accelerateTime);
   }
-  timePassed += scene().clock().deltaTime();
-  // A zero duration would divide by zero: such a move arrives at once.
-  float share = accelerateTime > 0 ? std::min(1.0f, timePassed / accelerateTime) : 1.0f;
-  float from = boolmax ? valueMin : valueMax, to = boolmax ? valueMax : valueMin;
-  currentvalue = from + (to - from) * share;
-  if (Camera* cam = aZoomCam.get()) cam->zoom = currentvalue;
+  if (aZoomCam) aZoomCam->zoom = currentvalue;
 }
 
 void CtrlCamZoomMove::ZoomToMin() {

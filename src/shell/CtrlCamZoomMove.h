@@ -1,31 +1,32 @@
 #pragma once
-// Eases a camera's zoom factor between two bounds over `accelerateTime` seconds. A move always
-// runs from the opposite bound (not from the current value), so reversing mid-move jumps back
-// to that bound's side first. Nothing in the game drives it: left alone it rests at 1.
+// Eases a camera's zoom factor between two bounds over accelerateTime seconds. A move always
+// starts from the opposite bound. Nothing in the game starts a move, so it rests at 1.
 #include "platform/core/Component.h"
-#include "platform/core/ObjectRef.h"
 
 namespace tolm {
 
 class Camera;
+class GameManager;
 
 class CtrlCamZoomMove : public Component {
  public:
-  ComponentRef<Camera> aZoomCam;  // set with the scene
+  Camera* aZoomCam = nullptr;  // scene
   float currentvalue = 1;
   float valueMin = 0.8f;
   float valueMax = 1;
   float accelerateTime = 1;
   float timePassed = 0;
-  bool boolmax = true;     // towards valueMax when true, towards valueMin when false
-  ObjectRef aGameManager;  // found at start by the tag "gamemanager"; not used further
+  bool boolmax = true;  // moving towards valueMax
+  GameManager* aGameManager = nullptr;
 
-  void Start() override;
-  void Update() override;
+  void Start() override;   // finds the game manager
+  void Update() override;  // one easing step
 
-  // Entry operations: towards a minimum of 0.7; back towards the maximum; towards a maximum of 1.4.
+  // Move towards a minimum of 0.7.
   void ZoomToMin();
+  // Move back towards the maximum.
   void ZoomToMax();
+  // Raise the maximum to 1.4 and move towards it.
   void ZoomToWideMax();
 };
 

@@ -1,9 +1,8 @@
 #pragma once
-// Switches the play camera between the normal view (640 x 960 from (0, 0)) and the wide view of
-// the deepest steps (960 x 1440 from (-324, -372)), at once, and records it in GameVar.ZOOM.
-//
-//   play_camera.AddComponent<PinchZoom>().Zoom_in();
+// Switches the play camera between its normal view (640 x 960 from the origin) and the wide view
+// of the deepest steps (960 x 1440 from (-324, -372)), at once. GameVar.ZOOM tells which is on.
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace tolm {
 
@@ -12,13 +11,15 @@ class Transform;
 
 class PinchZoom : public Component {
  public:
-  Camera* aCamera = nullptr;  // the camera on the same object, taken at start
-  Transform* t = nullptr;     // own node, taken at start
+  Camera* aCamera = nullptr;  // the camera on this object
+  Transform* t = nullptr;     // this object
+  Vec3 temp;
 
-  void Awake() override;
-  void Start() override;
+  void Start() override;  // takes the camera and the node
 
+  // The wide view; sets GameVar.ZOOM.
   void Zoom_in();
+  // The normal view; clears GameVar.ZOOM.
   void Zoom_out();
 
  private:

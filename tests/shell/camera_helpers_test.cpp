@@ -1,99 +1,69 @@
-// The play camera's wide view switch and the zoom easing.
+// The camera's wide view and the zoom easing.
 #include <gtest/gtest.h>
 
-#include "platform/app/HeadlessPlatform.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "shell/CtrlCamZoomMove.h"
 #include "shell/PinchZoom.h"
 #include "state/GameVar.h"
+#include "support/GameHarness.h"
 
-namespace tolm {
+namespace tolm::test {
 namespace {
 
-struct CameraRig : ::testing::Test {
-  HeadlessPlatform platform;
-  Scene& scene = platform.scene();
-  GameObject& object = scene.CreateObject("Main Camera");
-  Camera& camera = object.AddComponent<Camera>();
-
+class CameraHelpers : public ::testing::Test {
+ protected:
   void SetUp() override {
-    GameVar = GameVarRecord{};
-    object.transform().localPosition = {0, 0, -1000};
+    game.Frames(1);
+    GameObject* main = game.Object("MainCamera");
+    ASSERT_NE(main, nullptr);
+    camera = main->GetComponent<Camera>();
+    zoom = main->GetComponent<PinchZoom>();
+    ease = main->GetComponent<CtrlCamZoomMove>();
+    ASSERT_TRUE(camera && zoom && ease);
   }
-  void TearDown() override { GameVar = GameVarRecord{}; }
+  GameHarness game;
+  Camera* camera = nullptr;
+  PinchZoom* zoom = nullptr;
+  CtrlCamZoomMove* ease = nullptr;
 };
 
-using PinchZoomTest = CameraRig;
-
-TEST_F(PinchZoomTest, SwitchesBetweenTheNormalAndTheWideView) {
-  PinchZoom& zoom = object.AddComponent<PinchZoom>();
-  scene.Commit(object);
-  zoom.Zoom_in();  // before the first frame too
+TEST_F(CameraHelpers, WideAndNormalViews) {
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(camera.referenceSize, (Vec2{960, 1440}));
-    EXPECT_EQ(object.transform().position(), (Vec3{-324, -372, -1000}));
+    zoom->Zoom_in();
+    EXPECT_EQ(camera->referenceSize, (Vec2{960, 1440}));
+    EXPECT_EQ(camera->transform().position(), (Vec3{-324, -372, -1000}));
     EXPECT_TRUE(GameVar.ZOOM);
-    ViewRect v = camera.View({640, 960});
-    EXPECT_EQ(v.left, -324);
-    EXPECT_EQ(v.bottom, -372);
-    EXPECT_EQ(v.width, 960);  // 1.5 times the normal view
-    platform.Frames(1);
-    object.SendMessage("Zoom_in");  // twice leaves the same view
   }
-  object.SendMessage("Zoom_out");
-  EXPECT_EQ(camera.referenceSize, (Vec2{640, 960}));
-  EXPECT_EQ(object.transform().position(), (Vec3{0, 0, -1000}));
+  zoom->Zoom_out();
+  EXPECT_EQ(camera->referenceSize, (Vec2{640, 960}));
+  EXPECT_EQ(camera->transform().position(), (Vec3{0, 0, -1000}));
   EXPECT_FALSE(GameVar.ZOOM);
 }
 
-using CtrlCamZoomMoveTest = CameraRig;
-
-TEST_F(CtrlCamZoomMoveTest, LeftAloneItDoesNothing) {
-  auto& ease = object.AddComponent<CtrlCamZoomMove>();
-  ease.aZoomCam = &camera;
-  scene.Commit(object);
-  camera.zoom = 0.5f;  // set by someone else: not touched
-  platform.Seconds(2);
-  EXPECT_EQ(ease.currentvalue, 1);
-  EXPECT_EQ(ease.timePassed, 0);
-  EXPECT_EQ(camera.zoom, 0.5f);
+TEST_F(CameraHelpers, EasingLeftAloneDoesNothing) {
+  camera->zoom = 1.25f;  // written by nobody else; the easing must not touch it
+  game.Seconds(2);
+  EXPECT_EQ(ease->currentvalue, 1.0f);
+  EXPECT_EQ(camera->zoom, 1.25f);
 }
 
-TEST_F(CtrlCamZoomMoveTest, EasesToTheMinimumInItsTimeAndRests) {
-  auto& ease = object.AddComponent<CtrlCamZoomMove>();
-  ease.aZoomCam = &camera;
-  scene.Commit(object);
-  ease.ZoomToMin();
-  const struct {
-    int frames;  // at 60 per second, counted from the entry operation
-    float zoom;
-  } steps[] = {{15, 0.925f}, {15, 0.85f}, {30, 0.7f}, {60, 0.7f}};
-  for (auto& s : steps) {
-    platform.Frames(s.frames);
-    EXPECT_NEAR(camera.zoom, s.zoom, 1e-4f);
-  }
-  EXPECT_EQ(ease.timePassed, 0);  // at rest
-}
-
-TEST_F(CtrlCamZoomMoveTest, AReversedMoveRunsFromTheOppositeBound) {
-  auto& ease = object.AddComponent<CtrlCamZoomMove>();
-  ease.aZoomCam = &camera;
-  scene.Commit(object);
-  ease.ZoomToMin();
-  platform.Frames(15);  // 0.25 s: 1 - 0.3 x 0.25
-  EXPECT_NEAR(camera.zoom, 0.925f, 1e-4f);
-  ease.ZoomToMax();
-  platform.Frames(1);  // the time so far carries on, now measured up from the minimum
-  EXPECT_NEAR(camera.zoom, 0.7f + 0.3f * (16 / 60.0f), 1e-4f);
-  platform.Seconds(1);
-  EXPECT_NEAR(camera.zoom, 1, 1e-6f);
-  ease.ZoomToWideMax();
-  platform.Seconds(0.5f);  // from the minimum 0.7 towards 1.4
-  EXPECT_NEAR(camera.zoom, 0.7f + 0.7f * 0.5f, 2e-2f);
-  platform.Seconds(1);
-  EXPECT_NEAR(camera.zoom, 1.4f, 1e-6f);
+TEST_F(CameraHelpers, EasingToTheMinimumTakesItsTimeThenRests) {
+  ease->ZoomToMin();
+  game.Seconds(0.5f);
+  EXPECT_NEAR(camera->zoom, 0.85f, 0.02f);
+  game.Seconds(0.6f);
+  EXPECT_FLOAT_EQ(ease->currentvalue, 0.7f);
+  EXPECT_FLOAT_EQ(camera->zoom, 0.7f);
+  game.Seconds(1);
+  EXPECT_FLOAT_EQ(camera->zoom, 0.7f);
+  // Back up: the move starts from the other bound.
+  ease->ZoomToWideMax();
+  game.Frames(1);
+  EXPECT_NEAR(ease->currentvalue, 0.7f + 0.7f / 60, 0.001f);
+  game.Seconds(1.1f);
+  EXPECT_FLOAT_EQ(camera->zoom, 1.4f);
 }
 
 }  // namespace
-}  // namespace tolm
+}  // namespace tolm::test

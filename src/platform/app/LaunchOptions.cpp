@@ -32,6 +32,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.add_option("--assets", assets_dir,
                  "Folder with art/, sounds/ and config/ (default: the game's)");
   app.add_option("--lang", o.language, "Language instead of the device's, e.g. Korean or English");
+  app.add_option("--scene", o.scene, "Start in this scene instead of the first (e.g. LifeScene)");
   auto* seed_opt = app.add_option("--seed", seed, "Seed of the random numbers");
   app.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
   app.add_option("--screenshot", screenshot,

@@ -21,6 +21,7 @@ struct LaunchOptions {
   std::filesystem::path artDir;     // filled in: <assets>/art, or $TOLM_ART_DIR without --assets
   std::filesystem::path font, fontBold;  // empty: NanumGothic through fontconfig
   std::string language;                  // empty: the device's
+  std::string scene;                     // empty: the game's first scene
   std::optional<uint64_t> seed;  // empty: 1 headless and for screenshots, else from the clock
   std::filesystem::path screenshot;
   bool screenshotFromWindow = false;

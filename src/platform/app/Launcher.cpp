@@ -35,6 +35,7 @@ int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes)
   options.language = h.language;
   options.seed = h.seed;
   std::string first = register_scenes(platform.scene(), options);
+  if (first.empty()) return 1;
   platform.scene().LoadScene(first);
   int frames = 0;
   while ((options.frames <= 0 || frames < options.frames) && !platform.app().quitRequested()) {
@@ -76,6 +77,7 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
   LogInfo("language {}, seed {}, saves in {}", options.language, config.seed,
           options.dataDir.string());
   std::string first = register_scenes(app->scene(), options);
+  if (first.empty()) return 1;
   app->scene().LoadScene(first);
   if (!screenshot) {
     int frames = 0;

@@ -6,12 +6,15 @@ namespace tolm {
 class Application;
 class ArtLibrary;
 class AudioDevice;
+class GameServices;
+struct BuildSettings;
 
 struct Services {
   Application* app = nullptr;
-  AudioDevice* audio = nullptr;  // sound output, clips and the record of plays (AudioSource)
-  // The sprites of assets/art with their natural sizes (no GPU needed).
-  const ArtLibrary* art = nullptr;
+  AudioDevice* audio = nullptr;             // sound output, clips and the record of plays
+  ArtLibrary* art = nullptr;                // sprites by name and their natural sizes
+  const BuildSettings* settings = nullptr;  // links, coupon word, leaderboard and ad ids
+  GameServices* game_services = nullptr;    // sign-in and leaderboards
 };
 
 }  // namespace tolm
