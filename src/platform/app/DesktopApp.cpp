@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "platform/app/Language.h"
 #include "platform/app/SdlEvents.h"
@@ -64,6 +65,7 @@ struct DesktopApp::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<EventTranslator> events;
+  std::vector<SDL_Event> later;  // events held back for the next frame, in order
   bool started = false;
   double last_frame = 0, next_frame = 0;
 
@@ -196,9 +198,17 @@ void DesktopApp::Pace() {
 bool DesktopApp::Tick(Image* capture) {
   if (finished_) return false;
   WindowMetrics metrics = sdl_->Metrics();
+  std::vector<SDL_Event> arrived;
+  arrived.swap(sdl_->later);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    WindowAction action = sdl_->events->Handle(event, metrics);
+  while (SDL_PollEvent(&event)) arrived.push_back(event);
+  for (const SDL_Event& e : arrived) {
+    // A release of this frame's press, and everything after it, waits for the next frame.
+    if (!sdl_->later.empty() || sdl_->events->EndsAPressOfThisFrame(e)) {
+      sdl_->later.push_back(e);
+      continue;
+    }
+    WindowAction action = sdl_->events->Handle(e, metrics);
     if (action == WindowAction::Quit) quit_ = true;
     if (action == WindowAction::ToggleFullscreen) ToggleFullscreen();
   }

@@ -65,6 +65,18 @@ void EventTranslator::SetFocused(bool focused) {
   scene_.NotifyFocus(focused);
 }
 
+bool EventTranslator::EndsAPressOfThisFrame(const SDL_Event& e) const {
+  if (!scene_.input().pointerWentDown()) return false;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONUP:
+      return mouse_down_ && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT;
+    case SDL_FINGERUP:
+      return finger_down_ && e.tfinger.fingerId == finger_;
+    default:
+      return false;
+  }
+}
+
 WindowAction EventTranslator::Handle(const SDL_Event& e, const WindowMetrics& m) {
   // Points to pixels; a window of no size maps everything to the origin.
   float sx = m.windowWidth > 0 ? static_cast<float>(m.pixelWidth) / m.windowWidth : 0;

@@ -27,11 +27,17 @@ class EventTranslator {
   WindowAction Handle(const SDL_Event& event, const WindowMetrics& metrics);
   bool paused() const { return paused_; }
   bool focused() const { return focused_; }
+  // Whether the event lifts the pointer that went down in this same frame. The application then
+  // hands it over in the next frame, so that the game sees the press of a quick tap (a tap that
+  // begins and ends within one frame would otherwise show only its end).
+  bool EndsAPressOfThisFrame(const SDL_Event& event) const;
+  // Pauses or resumes from outside SDL's events too (a web page being hidden): the scene's pause
+  // notification once per change, and a held pointer released.
+  void SetPaused(bool paused);
 
  private:
   void Pointer(int phase, float x, float y);  // 0 down, 1 move, 2 up; pixels, y down
   void ReleasePointer();
-  void SetPaused(bool paused);
   void SetFocused(bool focused);
 
   Scene& scene_;
