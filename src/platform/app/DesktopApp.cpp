@@ -17,6 +17,10 @@
 #include "platform/render/Gpu.h"
 #include "platform/render/Renderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/app/WebMain.h"
+#endif
+
 namespace tolm {
 
 namespace {
@@ -160,8 +164,18 @@ void DesktopApp::OpenURL(std::string_view url) {
              url);
     return;
   }
+#ifdef __EMSCRIPTEN__
+  // SDL's own would give the new tab a handle on the game's page.
+  OpenUrlInNewTab(std::string(url).c_str());
+#else
   if (SDL_OpenURL(std::string(url).c_str()) != 0)
     LogError("cannot open {}: {}", url, SDL_GetError());
+#endif
+}
+
+void DesktopApp::SetPageHidden(bool hidden) {
+  sdl_->events->SetPaused(hidden);
+  sdl_->last_frame = 0;
 }
 
 void DesktopApp::SetScreenSleep(bool allowed) {
@@ -186,7 +200,13 @@ bool DesktopApp::Finish() {
 }
 
 void DesktopApp::Pace() {
-  if (config_.offscreen || target_fps_ <= 0) return;
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame; waiting here would freeze the page.
+  const bool browser = true;
+#else
+  const bool browser = false;
+#endif
+  if (browser || config_.offscreen || target_fps_ <= 0) return;
   double budget = 1.0 / target_fps_, now = Seconds();
   sdl_->next_frame += budget;
   // Far behind (a stall) or never started: start counting again from now.
@@ -222,7 +242,9 @@ bool DesktopApp::Tick(Image* capture) {
   sdl_->last_frame = now;
   // Minimised: the game is paused; nothing runs or draws until it comes back.
   if (sdl_->events->paused() && !config_.offscreen && !capture) {
-    SDL_WaitEventTimeout(nullptr, 100);
+#ifndef __EMSCRIPTEN__
+    SDL_WaitEventTimeout(nullptr, 100);  // a browser stops calling instead
+#endif
     sdl_->last_frame = 0;
     return true;
   }

@@ -47,6 +47,9 @@ class DesktopApp : public Application {
   bool Tick(Image* capture = nullptr);
   // Resizes the window (points), as a player dragging its edge would.
   void SetWindowSize(int width, int height);
+  // The page holding the game was hidden or shown again (web): the pause notifications, and a
+  // frame time that does not count the hidden time.
+  void SetPageHidden(bool hidden);
   // Pixels of the drawable area.
   int pixelWidth() const;
   int pixelHeight() const;

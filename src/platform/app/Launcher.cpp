@@ -15,6 +15,12 @@
 #include "platform/render/Gpu.h"
 #include "platform/store/PrefStore.h"
 
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+
+#include "platform/app/WebMain.h"
+#endif
+
 namespace tolm {
 
 namespace {
@@ -50,6 +56,12 @@ int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes)
 
 int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
                std::chrono::steady_clock::time_point started) {
+#ifdef __EMSCRIPTEN__
+  // A browser has no fontconfig: the font comes in the data package.
+  if (options.font.empty()) options.font = options.assetsDir / "fonts" / "NanumGothic.ttf";
+  if (options.fontBold.empty())
+    options.fontBold = options.assetsDir / "fonts" / "NanumGothicBold.ttf";
+#endif
   FontLookup fonts = FindFonts(options.font, options.fontBold);
   if (!fonts.error.empty()) {
     LogError("{}", fonts.error);
@@ -79,6 +91,9 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
   std::string first = register_scenes(app->scene(), options);
   if (first.empty()) return 1;
   app->scene().LoadScene(first);
+#ifdef __EMSCRIPTEN__
+  if (!screenshot) RunInBrowser(std::move(app));  // one Tick per browser frame; never returns
+#endif
   if (!screenshot) {
     int frames = 0;
     while (app->Tick()) {
@@ -101,6 +116,11 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
 
 int RunGame(int argc, char** argv, const SceneRegistration& register_scenes) {
   auto started = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+  // The data package puts the assets at /assets, where the source tree keeps them: the parts
+  // that read the source tree's assets find them there.
+  setenv("TOLM_SOURCE_DIR", "/", 0);
+#endif
   CommandLine cl = ParseCommandLine(argc, argv);
   if (cl.exitCode) {
     std::fputs(cl.message.c_str(), *cl.exitCode == 0 ? stdout : stderr);

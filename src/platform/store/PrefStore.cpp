@@ -9,10 +9,31 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In a browser the file lives in memory, under a folder that web/tolmking.js fills from IndexedDB
+// before the program starts; after each commit it copies the store back (one sync at a time).
+EM_JS(void, tolm_store_committed, (const char* path), {
+  if (Module['tolmStore']) Module['tolmStore'].committed(UTF8ToString(path));
+});
+#endif
+
 namespace tolm {
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr const char* kWebDataFolder = "/save";
+#endif
+
+// A commit reached the file: in a browser it still has to reach IndexedDB.
+void Committed([[maybe_unused]] const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  tolm_store_committed(path.c_str());
+#endif
+}
 
 // Nothing else should hold the file; a short wait covers a lingering reader.
 constexpr int kBusyTimeoutMs = 250;
@@ -50,6 +71,7 @@ struct PrefStore::Impl {
   sqlite3_stmt* set = nullptr;
   int depth = 0;        // nesting of open batches
   bool failed = false;  // something of the running batch failed
+  bool wrote = false;   // the running batch wrote something
   std::string first_error;
 
   ~Impl() { Close(); }
@@ -113,10 +135,14 @@ struct PrefStore::Impl {
       if (HasPrefsTable()) return fail(OpenResult::Damaged, "a table of another shape: " + reason);
     }
 
+#ifndef __EMSCRIPTEN__
+    // A browser has no shared memory for the log's index: there the rollback journal keeps
+    // each commit whole, and IndexedDB receives the file only between transactions.
     if ((rc = QueryText("PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) {
       return fail(Classify(rc), Message());
     }
     if (answer != "wal") return fail(OpenResult::Unavailable, "cannot use write-ahead logging");
+#endif
     if ((rc = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(Classify(rc), Message());
     rc = Exec(
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
@@ -203,7 +229,11 @@ struct PrefStore::Impl {
     const int rc = sqlite3_step(set);
     sqlite3_reset(set);
     sqlite3_clear_bindings(set);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+      if (depth == 0) Committed(path);
+      wrote = true;
+      return true;
+    }
     std::string error = "writing " + std::string(key) + " failed: " + Message();
     if (depth > 0) {
       failed = true;
@@ -220,18 +250,22 @@ struct PrefStore::Impl {
 };
 
 std::string PrefStore::DataFolder(const std::string& override) {
-  if (!override.empty()) {
+  std::string folder = override;
+#ifdef __EMSCRIPTEN__
+  if (folder.empty()) folder = kWebDataFolder;
+#endif
+  if (!folder.empty()) {
     std::error_code ec;
-    fs::create_directories(override, ec);
-    if (ec) LogError("Data folder {} cannot be created: {}", override, ec.message());
-    return override;
+    fs::create_directories(folder, ec);
+    if (ec) LogError("Data folder {} cannot be created: {}", folder, ec.message());
+    return folder;
   }
   char* pref = SDL_GetPrefPath("tolmking", "tolmking");
   if (!pref) {
     LogError("No data folder for the saved game: {}", SDL_GetError());
     return {};
   }
-  std::string folder = pref;
+  folder = pref;
   SDL_free(pref);
   return folder;
 }
@@ -295,6 +329,7 @@ PrefStore::Batch::Batch(PrefStore& store) : store_(store) {
   Impl& m = *store_.impl_;
   if (m.depth++ > 0) return;
   m.failed = false;
+  m.wrote = false;
   m.first_error.clear();
   if (!m.EnsureOpen()) {
     m.failed = true;
@@ -330,6 +365,8 @@ bool PrefStore::Batch::Commit() {
   if (!ok) {
     m.Rollback();
     LogError("Store {}: a batch failed and nothing of it was kept: {}", m.path, m.first_error);
+  } else if (m.wrote) {
+    Committed(m.path);
   }
   return ok;
 }
