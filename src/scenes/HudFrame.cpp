@@ -42,11 +42,7 @@ GameObject& Badge(GameObject& button, const char* name, Vec2 offset) {
 Text& TabLabel(GameObject& tab, const char* korean, const char* english) {
   Text& label =
       kit::Label(tab, "txt", "", {0, -15}, {.size = 19, .color = kit::kInkColor, .bold = true});
-  if (korean) {
-    auto& language = label.gameObject().AddComponent<LanguageLabel>();
-    language.korean = korean;
-    language.english = english;
-  }
+  if (korean) kit::Bilingual(label, korean, english);
   return label;
 }
 
@@ -123,12 +119,10 @@ void BuildItemToggle(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
 void BuildBanner(LifeSceneParts& parts) {
   GameObject& banner = kit::Node(*parts.screens, "BannerZon", {0, 0}, hud::kBannerZ);
   kit::Sliced(banner, "strip", "banner", hud::kBanner.center, hud::kBanner.size, 20);
-  auto& tip = kit::Label(banner, "txt", "", hud::kBanner.center,
-                         {.size = 20, .color = kit::kTitleColor, .bold = true, .outline = true})
-                  .gameObject()
-                  .AddComponent<LanguageLabel>();
-  tip.korean = "깊이 잠수할수록 보석 한 개의 값이 커집니다";
-  tip.english = "The deeper you dive, the more each gem is worth";
+  kit::Bilingual(kit::Label(banner, "txt", "", hud::kBanner.center,
+                            {.size = 20, .color = kit::kTitleColor, .bold = true, .outline = true}),
+                 "깊이 잠수할수록 보석 한 개의 값이 커집니다",
+                 "The deeper you dive, the more each gem is worth");
   banner.SetActive(false);
   parts.ui->BannerZon = &banner;
 }

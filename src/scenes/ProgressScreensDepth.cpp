@@ -17,9 +17,7 @@ namespace tolm {
 void BuildDepthSelectScreen(LifeSceneParts& parts) {
   kit::ScreenParts screen = ProgressScreen(parts, "SelectDeepPop", hud::kScreenZ, "x_select_deep");
   auto& pop = screen.root->AddComponent<DeepSelectPop>();
-  LanguageLabel& title = screen.title->gameObject().AddComponent<LanguageLabel>();
-  title.korean = "수심 지정";
-  title.english = "Depth select";
+  kit::Bilingual(*screen.title, "수심 지정", "Depth select");
   // Three columns, six rows; each button passes the step its label shows.
   for (int i = 0; i < kDeepOptions; ++i) {
     const DeepOption& option = kDeepOptionTable[static_cast<size_t>(i)];

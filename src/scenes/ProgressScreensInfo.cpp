@@ -40,9 +40,7 @@ Text& SectionTitle(GameObject& box, const char* name, float y) {
 void BuildInfoScreen(LifeSceneParts& parts) {
   kit::ScreenParts screen = ProgressScreen(parts, "InfoPop", hud::kBottomScreenZ, "hadan_button_x");
   auto& pop = screen.root->AddComponent<InfoPop>();
-  LanguageLabel& title = screen.title->gameObject().AddComponent<LanguageLabel>();
-  title.korean = "정보";
-  title.english = "Info";
+  kit::Bilingual(*screen.title, "정보", "Info");
 
   GameObject& income = kit::Node(*screen.panel, "income", {0, 206});
   kit::Panel(income, "bg", "panel_dark", {0, 0}, {556, 120});
@@ -77,12 +75,9 @@ void BuildEndingScreen(LifeSceneParts& parts) {
                              {.size = 17, .wrap = 540, .bold = true});
   GameObject& ok = kit::Button(*screen.panel, "btn", {0, -314}, {200, 56}, screen.root, "btn", {},
                                kit::Press::Down, kit::kAffordable);
-  auto& caption =
-      kit::Label(ok, "txt", "", {0, 0}, {.size = 22, .color = kit::kInkColor, .bold = true})
-          .gameObject()
-          .AddComponent<LanguageLabel>();
-  caption.korean = "닫기";
-  caption.english = "Close";
+  kit::Bilingual(
+      kit::Label(ok, "txt", "", {0, 0}, {.size = 22, .color = kit::kInkColor, .bold = true}),
+      "닫기", "Close");
   screen.root->SetActive(false);
   parts.bg->EndingPop = screen.root;
 }

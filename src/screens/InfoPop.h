@@ -33,8 +33,8 @@ class InfoPop : public Component {
   void Awake() override;     // finds the fish manager
   void OnEnable() override;  // the sheet in the display language
 
-  void refreshInf_kor();
-  void refreshInf_eng();
+  void refreshInf_kor();  // the sheet in Korean
+  void refreshInf_eng();  // the sheet in English
 
  private:
   void Fill(bool korean);

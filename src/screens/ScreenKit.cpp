@@ -126,6 +126,13 @@ ScreenParts Screen(GameObject& parent, std::string name, Vec2 center, Vec2 size,
   return parts;
 }
 
+Text& Bilingual(Text& label, std::string korean, std::string english) {
+  auto& language = label.gameObject().AddComponent<LanguageLabel>();
+  language.korean = std::move(korean);
+  language.english = std::move(english);
+  return label;
+}
+
 void OnLanguageChange(Component& owner, std::function<void()> fn) {
   auto* game = owner.scene().FindComponentWithTag<GameManager>(tags::kGameManager);
   if (game) game->aChangeLanEvent.Subscribe(owner, std::move(fn));

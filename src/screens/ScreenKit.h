@@ -84,6 +84,9 @@ struct ScreenParts {
 ScreenParts Screen(GameObject& parent, std::string name, Vec2 center, Vec2 size, float z,
                    GameObject* close_target, std::string close_op);
 
+// Gives a label one fixed text per language, rewritten when the language changes.
+Text& Bilingual(Text& label, std::string korean, std::string english);
+
 // Calls `fn` whenever the display language changes, for as long as `owner` lives.
 void OnLanguageChange(Component& owner, std::function<void()> fn);
 // The same, only while the owner's object is shown (a screen rewrites itself when shown anyway).

@@ -34,6 +34,7 @@ class StorePop : public Component {
   void Awake() override;     // finds the managers, answers inapp_3_1 .. inapp_3_3
   void OnEnable() override;  // Refresh
 
+  // The offers' buttons: gems for the money shown, or "Not enough gems".
   void inapp_3_1();
   void inapp_3_2();
   void inapp_3_3();

@@ -61,7 +61,8 @@ class UIManager : public Component {
   // other four; any other key only plays the sound.
   void hadan_button(const std::string& s);
   void hadan_button_x();  // closes all five bottom-bar screens
-  // Top screens: opening does nothing (not even a sound) while any screen is open.
+  // Top screens: opening does nothing (not even a sound) while any screen is open; the x_
+  // operations play "button" and hide their screen.
   void mission();
   void x_mission();  // re-checks the mission badge, hides the screen and BannerZon
   void map();

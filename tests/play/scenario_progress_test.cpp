@@ -42,7 +42,9 @@ class ProgressScenario : public ::testing::Test {
     f.Press("HUD/bottom/upgrade");
     ASSERT_TRUE(f.ui->UpgradePop->activeSelf());
     const std::map<int, uint64_t> wanted = {{1, 16}, {2, 8}, {3, 8}, {5, 12}};
-    if (need_rope && GameVar.line_level == 1) ASSERT_TRUE(Buy(6));
+    if (need_rope && GameVar.line_level == 1) {
+      ASSERT_TRUE(Buy(6));
+    }
     // A full boat counts no more catches: room for the next steps first.
     while (GameVar.total_catch_fish_num + 20 > GameVar.get_sheep_capacity() &&
            f.ColorOf(Single(9)) == kit::kAffordable && Buy(9)) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "play/GameManager.h"
 #include "scenes/HudLayout.h"
 #include "screens/ScreenFixture.h"
 #include "state/GameVar.h"
@@ -229,6 +230,19 @@ TEST_F(HudManager, AnOpenScreenSwallowsTapsOnTheHudBehindIt) {
   f.Press("HUD/bottom/info");
   f.game().TapScreen(boost);
   EXPECT_TRUE(GameVar.POWER_2BE) << "the same tap with the screen closed buys it";
+}
+
+TEST_F(HudManager, ALanguageChangeRewritesTheTabsAndAnOpenScreen) {
+  f.Press("HUD/bottom/upgrade");
+  EXPECT_EQ(f.TextOf("HUD/bottom/store/txt"), "Store");
+  EXPECT_EQ(f.TextOf("Screens/UpgradePop/panel/title_txt"), "Upgrade");
+  GameVar.nara = "Korean";
+  f.scene().FindComponentWithTag<GameManager>("gamemanager")->ChangeLan();
+  EXPECT_EQ(f.TextOf("HUD/bottom/store/txt"), "상점");
+  EXPECT_EQ(f.TextOf("HUD/bottom/upgrade/txt"), "강화");
+  EXPECT_EQ(f.TextOf("Screens/UpgradePop/panel/title_txt"), "능력강화");
+  EXPECT_EQ(f.TextOf("Screens/UpgradePop/panel/rows/content/row_1/jaksal_lv_txt"),
+            "작살파워 Lv.1");
 }
 
 TEST_F(HudManager, ZoomIsForwardedToTheWorldCamera) {
