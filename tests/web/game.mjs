@@ -298,7 +298,7 @@ try {
     }
     const s = await game.state();
     const frames = s.ticks.count - from;
-    figures.busy = { ...s.ticks, fps: frames / ((Date.now() - t0) / 1000) };
+    figures.busy = { ...s.ticks, fps: frames / ((Date.now() - t0) / 1000), heapMB: s.heapMB };
     await fs.writeFile(path.join(outDir, 'dive-390x844.png'), await page.screenshot());
     // The top of the HUD at the device's pixels, to look at the text up close.
     await fs.writeFile(path.join(outDir, 'dive-hud-top.png'), await page.screenshot({
@@ -321,7 +321,13 @@ try {
       return f > still + 5 ? f : 0;
     }, 'frames after showing the page', 5000);
     check('no frames while hidden; the game saves', still === paused && store.gen > gen && resumed > still,
-      `frames ${paused} → ${still} hidden, ${resumed} shown; commits ${gen} → ${store.gen}; audio ${audio.join(',')}`);
+      `frames ${paused} → ${still} hidden, ${resumed} shown; commits ${gen} → ${store.gen}`);
+    const back = await game.waitFor(async () => {
+      const s = await page.evaluate(() => Module.tolmPage.audio());
+      return s.every((x) => x === 'running') ? s : null;
+    }, 'the audio to come back', 5000).catch(() => page.evaluate(() => Module.tolmPage.audio()));
+    check('audio stops while hidden and comes back', audio.length && audio.every((x) => x !== 'running') && back.every((x) => x === 'running'),
+      `hidden: ${audio.join(',')}; shown: ${back.join(',')}`);
   });
 
   // --- a link opens in a new tab -----------------------------------------------------------------
@@ -341,13 +347,23 @@ try {
   });
 
   // --- reloads keep the money ------------------------------------------------------------------
-  // A reload right after earning: the page being left makes the game save.
+  // A reload soon after earning: the page being left makes the game save (no save before).
   const reloadKeeps = async (name, before, stallIndexedDB) => {
     const more = await game.earn(before, water);
     if (stallIndexedDB) {
       // IndexedDB never finishes from here on, as when the tab closes during the write.
       await page.evaluate(() => { FS.syncfs = function () {}; });
+      // Hidden, the game saves and stands still: the money it saved is the money shown.
+      await game.setHidden(true);
+    } else {
+      // The last harpoons land; then the money stands still while nobody taps.
+      await game.waitFor(async () => {
+        const a = await game.money();
+        await page.waitForTimeout(700);
+        return a === await game.money();
+      }, 'the money to settle', 15000, 0);
     }
+    more.money = await game.money();
     const mark = game.log.mark();
     await page.reload();
     const ms = await game.firstFrame(mark);
@@ -394,7 +410,7 @@ const kib = (n) => (n / 1024).toFixed(0) + ' KiB';
 const ms = (n) => (n === undefined ? '?' : Number(n).toFixed(1) + ' ms');
 console.log(`figures: download gzip -9 ${kib(sizes.wasm + sizes.js + sizes.data)} (wasm ${kib(sizes.wasm)}, js ${kib(sizes.js)}, data ${kib(sizes.data)}); ` +
   `first frame ${figures.firstFrame ?? '?'} ms after navigation start (reload ${figures.reload ?? '?'} ms); ` +
-  (figures.busy ? `busy play: ${figures.busy.fps.toFixed(0)} frames/s, tick mean ${ms(figures.busy.meanMs)}, p50 ${ms(figures.busy.p50Ms)}, p95 ${ms(figures.busy.p95Ms)}, max ${ms(figures.busy.maxMs)} (last ${figures.busy.kept} frames)` : 'busy play not measured'));
+  (figures.busy ? `busy play: ${figures.busy.fps.toFixed(0)} frames/s, tick mean ${ms(figures.busy.meanMs)}, p50 ${ms(figures.busy.p50Ms)}, p95 ${ms(figures.busy.p95Ms)}, max ${ms(figures.busy.maxMs)} (last ${figures.busy.kept} frames), heap ${figures.busy.heapMB.toFixed(0)} MiB` : 'busy play not measured'));
 console.log(`screenshots: ${outDir}/{intro,play,dive}-390x844.png, dive-hud-top.png`);
 const failed = results.filter((r) => !r.ok).length;
 console.log(`web: ${results.length - failed} passed, ${failed} failed`);

@@ -2,6 +2,7 @@
 #include "platform/app/WebMain.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -126,7 +127,8 @@ nlohmann::json Answer(std::string_view query) {
             {"firstFrameMs", b.firstFrameMs},
             {"screen", {screen.x, screen.y}},
             {"pointer", CanvasPoint(scene.input().pointerPosition(), screen)},
-            {"ticks", b.ticks.Summary()}};
+            {"ticks", b.ticks.Summary()},
+            {"heapMB", static_cast<double>(emscripten_get_heap_size()) / (1024.0 * 1024.0)}};
   }
   if (what == "ticks") {  // the tick times; "ticks restart" starts counting afresh
     if (arg == "restart") b.ticks = TickTimes{};
