@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ArtLibrary.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/Renderer.h"
 
@@ -26,6 +27,8 @@ namespace tolm {
 namespace {
 
 constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall (debugger, drag) is not a leap in time
+// A still picture is drawn again after this long anyway, in case the system lost it unannounced.
+constexpr double kStillRedraw = 2.0;
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -72,6 +75,12 @@ struct DesktopApp::Sdl {
   std::vector<SDL_Event> later;  // events held back for the next frame, in order
   bool started = false;
   double last_frame = 0, next_frame = 0;
+  // What the last drawn frame showed, and when it was drawn.
+  DrawList scratch;
+  uint64_t shown_key = 0;
+  double shown_at = 0;
+  bool shown_any = false;
+  bool text_input = true;  // SDL starts with text input on
 
   WindowMetrics Metrics() const {
     WindowMetrics m;
@@ -215,6 +224,34 @@ void DesktopApp::Pace() {
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
+// A frame is drawn only when it would look different from the one on screen (or the window lost
+// its picture, or a capture wants it); a hidden window draws nothing. The scene ticks either way,
+// so game time runs on.
+bool DesktopApp::DrawNow(bool capture, const WindowMetrics& metrics, double now) {
+  bool redraw = sdl_->events->TakeRedraw();
+  bool hidden = sdl_->events->hidden() || (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_HIDDEN);
+  if (hidden && !capture) return false;
+  uint64_t key = FrameKey(*scene_, metrics.pixelWidth, metrics.pixelHeight, sdl_->scratch);
+  bool draw = capture || redraw || !sdl_->shown_any || key != sdl_->shown_key ||
+              now - sdl_->shown_at >= kStillRedraw;
+  if (!draw) return false;
+  sdl_->shown_key = key;
+  sdl_->shown_at = now;
+  sdl_->shown_any = true;
+  return true;
+}
+
+// Typing goes to a text field only while one takes it (on phones this shows the keyboard).
+void DesktopApp::UpdateTextInput() {
+  bool wanted = scene_->input().textEntry();
+  if (wanted == sdl_->text_input) return;
+  sdl_->text_input = wanted;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
 bool DesktopApp::Tick(Image* capture) {
   if (finished_) return false;
   WindowMetrics metrics = sdl_->Metrics();
@@ -252,6 +289,12 @@ bool DesktopApp::Tick(Image* capture) {
   scene_->input().SetScreenSize(
       {static_cast<float>(metrics.pixelWidth), static_cast<float>(metrics.pixelHeight)});
   scene_->Tick(dt);
+  UpdateTextInput();
+  ++frames_ticked_;
+  if (!DrawNow(capture != nullptr, metrics, scene_->clock().unscaledTime())) {
+    Pace();
+    return true;
+  }
   renderer_->Render(*scene_, metrics.pixelWidth, metrics.pixelHeight);
   if (capture) *capture = ReadPixels(sdl_->renderer, metrics.pixelWidth, metrics.pixelHeight);
   SDL_RenderPresent(sdl_->renderer);

@@ -17,6 +17,7 @@ class ArtLibrary;
 class AudioDevice;
 class Scene;
 class Renderer;
+struct WindowMetrics;
 struct Image;
 
 struct DesktopConfig {
@@ -53,6 +54,9 @@ class DesktopApp : public Application {
   // Pixels of the drawable area.
   int pixelWidth() const;
   int pixelHeight() const;
+  // Frames run, and frames drawn (a frame that would look like the one shown is not drawn).
+  uint64_t framesTicked() const { return frames_ticked_; }
+  uint64_t framesDrawn() const { return frames_; }
 
   // ---- Application ----
   void Quit() override { quit_ = true; }
@@ -70,6 +74,8 @@ class DesktopApp : public Application {
   bool Finish();
   void ToggleFullscreen();
   void Pace();
+  bool DrawNow(bool capture, const WindowMetrics& metrics, double now);
+  void UpdateTextInput();
 
   DesktopConfig config_;
   std::unique_ptr<Sdl> sdl_;
@@ -80,7 +86,8 @@ class DesktopApp : public Application {
   std::string language_;
   bool quit_ = false, finished_ = false, multi_touch_ = false;
   int target_fps_ = 60;
-  uint64_t frames_ = 0;
+  uint64_t frames_ = 0;  // drawn
+  uint64_t frames_ticked_ = 0;
 };
 
 // Whether an address may be handed to the system's opener: web and mail addresses only.
