@@ -13,6 +13,7 @@
 //   is hidden.
 // - A hidden or left page pauses the game (its pause notification saves) and its main loop.
 // - Links open in a new tab that gets no handle on this one.
+// - The browser keeps its own keys (reload, zoom, developer tools).
 (function () {
   var SAVE_DIR = '/save';
   var GEN_FILE = SAVE_DIR + '/tolmking.gen';  // counts commits: which copy is newer
@@ -187,6 +188,16 @@
   ['pointerup', 'touchend', 'mousedown', 'keydown', 'click'].forEach(function (type) {
     document.addEventListener(type, startAudio, true);
   });
+
+  // ---- the browser's own keys ----
+  // SDL takes every key of the page while no text field takes typing, so that the game's
+  // shortcuts (plain keys) do not also scroll or search; the browser keeps its own: reload (F5),
+  // developer tools (F12) and anything with Ctrl, Alt or Cmd (zoom, reload, find, tabs).
+  function browserKey(e) {
+    if (e.ctrlKey || e.altKey || e.metaKey || e.key === 'F5' || e.key === 'F12') e.stopPropagation();
+  }
+  window.addEventListener('keydown', browserKey, true);
+  window.addEventListener('keyup', browserKey, true);
 
   // ---- hidden and left pages ----
   function setHidden(hidden) {

@@ -346,6 +346,18 @@ try {
     await game.waitFor(async () => !(await game.probe('shown Screens/ExitPop/panel/no')), 'the exit question to close', 5000);
   });
 
+  // --- the browser keeps its own keys; the game keeps the others -------------------------------
+  await attempt('the browser keeps its own keys', async () => {
+    const prevented = await page.evaluate(() => ['r', 'ArrowDown'].map((key) => {
+      const e = new KeyboardEvent('keydown', { key, code: key === 'r' ? 'KeyR' : key, ctrlKey: key === 'r', bubbles: true, cancelable: true });
+      document.body.dispatchEvent(e);
+      document.body.dispatchEvent(new KeyboardEvent('keyup', { key, ctrlKey: key === 'r', bubbles: true }));
+      return e.defaultPrevented;
+    }));
+    check('the browser keeps its own keys', !prevented[0] && prevented[1],
+      `Ctrl+R ${prevented[0] ? 'taken by the game' : 'left to the browser'}, ArrowDown ${prevented[1] ? 'taken by the game' : 'left to the browser'}`);
+  });
+
   // --- reloads keep the money ------------------------------------------------------------------
   // A reload soon after earning: the page being left makes the game save (no save before).
   const reloadKeeps = async (name, before, stallIndexedDB) => {
