@@ -197,19 +197,20 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 const url = origin + '/';
 const userDataDir = await fs.mkdtemp(path.join(os.tmpdir(), 'tolm-web-'));
 const figures = {};
+const launch = (dir) => chromium.launchPersistentContext(dir, {
+  executablePath: findChromium(),
+  headless: true,
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--no-first-run', '--disable-sync', '--disable-quic'],
+  viewport: VIEW,
+  deviceScaleFactor: DPR,
+  isMobile: true,
+  hasTouch: true,
+  locale: 'ko-KR',
+});
 let context;
 try {
-  context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: findChromium(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', '--disable-sync', '--disable-quic'],
-    viewport: VIEW,
-    deviceScaleFactor: DPR,
-    isMobile: true,
-    hasTouch: true,
-    locale: 'ko-KR',
-  });
+  context = await launch(userDataDir);
   // No traffic to the outside (CI has only the loopback): other sites answer with a stub page.
   await context.route((u) => !u.href.startsWith(origin), (route) =>
     route.fulfill({ status: 200, contentType: 'text/html', body: '<title>elsewhere</title>' }));
@@ -330,6 +331,34 @@ try {
       `hidden: ${audio.join(',')}; shown: ${back.join(',')}`);
   });
 
+  // --- saves in a burst: one IndexedDB write at a time, the later ones coalesced ---------------
+  await attempt('one IndexedDB write at a time', async () => {
+    await page.evaluate(() => {
+      const syncfs = FS.syncfs, seen = window.tolmSyncs = { calls: 0, inFlight: 0, most: 0 };
+      FS.syncfs = function (populate, done) {
+        seen.calls++;
+        seen.most = Math.max(seen.most, ++seen.inFlight);
+        return syncfs.call(FS, populate, function (err) { seen.inFlight--; done(err); });
+      };
+    });
+    const gen = (await game.store()).gen;
+    // Leaving and coming back six times within one task of the page: six saves while the first
+    // write is still on its way.
+    await page.evaluate(() => {
+      for (let i = 0; i < 6; ++i) {
+        for (const h of [true, false]) {
+          Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+          document.dispatchEvent(new Event('visibilitychange'));
+        }
+      }
+    });
+    await game.waitFor(async () => (await game.store()).saved, 'the saves to reach IndexedDB', 10000);
+    const store = await game.store();
+    const seen = await page.evaluate(() => window.tolmSyncs);
+    check('one IndexedDB write at a time', store.gen - gen === 6 && seen.calls === 2 && seen.most === 1 && store.savedGen === store.gen,
+      `${store.gen - gen} commits, ${seen.calls} writes (the first and one for the rest), at most ${seen.most} at once`);
+  });
+
   // --- a link opens in a new tab -----------------------------------------------------------------
   await attempt('a link opens in a new tab without a handle on the game', async () => {
     await pressBack();  // the game asks whether to quit
@@ -407,12 +436,35 @@ try {
     await game.firstFrame(game.log.mark());
     check('the exit ends the game; a touch starts it again', (await game.state()).scene === 'IntroScene', `"${text}"`);
   });
+  await context.close();
+  context = undefined;
+
+  // --- a browser without IndexedDB: the save lives in localStorage ---------------------------------
+  await attempt('without IndexedDB the save is kept in localStorage', async () => {
+    context = await launch(userDataDir + '-no-indexeddb');
+    await context.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+    const p = context.pages()[0] || await context.newPage();
+    const g = new Game(context, p);
+    await g.start();
+    await p.goto(url);
+    await g.log.wait(/web: store: no IndexedDB; the save is kept in localStorage/);
+    await g.waitFor(async () => (await g.state())?.scene === 'IntroScene', 'the intro');
+    await g.canvasBox();
+    const first = await g.enterPlay(g.at({ x: 0.5, y: 0.5 }));
+    await p.reload();
+    await g.waitFor(async () => (await g.state())?.scene === 'IntroScene', 'the intro after the reload');
+    await g.canvasBox();
+    const second = await g.enterPlay(g.at({ x: 0.5, y: 0.5 }));
+    check('without IndexedDB the save is kept in localStorage', first === 2 && second === 1,
+      `${first} touches on the first visit (sign-in, start), ${second} after the reload`);
+  });
 } catch (err) {
   check('the browser test ran to its end', false, err.stack);
 } finally {
   if (context) await context.close().catch(() => {});
   server.close();
   await fs.rm(userDataDir, { recursive: true, force: true });
+  await fs.rm(userDataDir + '-no-indexeddb', { recursive: true, force: true });
 }
 
 // --- figures -------------------------------------------------------------------------------------
