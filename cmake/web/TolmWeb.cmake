@@ -51,11 +51,20 @@ function(tolm_web_app target)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
       "$<TARGET_FILE_DIR:${target}>/${target}.js" "$<TARGET_FILE_DIR:${target}>/${target}.wasm"
       "$<TARGET_FILE_DIR:${target}>/${target}.data" "${ARG_SITE}/"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html"
-      "${ARG_SITE}/index.html"
     VERBATIM)
-  if(ARG_FILES)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_FILES} "${ARG_SITE}/" VERBATIM)
-  endif()
+  # The page and the extra files follow their own changes, without a new link.
+  set(page_outputs "${ARG_SITE}/index.html")
+  set(page_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
+    "${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html" "${ARG_SITE}/index.html")
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(name "${file}" NAME)
+    list(APPEND page_outputs "${ARG_SITE}/${name}")
+    list(APPEND page_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different "${file}" "${ARG_SITE}/${name}")
+  endforeach()
+  add_custom_command(OUTPUT ${page_outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${ARG_SITE}"
+    ${page_commands}
+    DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${target}-index.html" ${ARG_FILES}
+    VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS ${page_outputs})
 endfunction()

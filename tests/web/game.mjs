@@ -432,6 +432,7 @@ try {
     await game.tapObject('Screens/ExitPop/panel/yes');
     await game.log.wait(/^web: ended$/, mark, 10000);
     const text = await page.locator('#status').textContent();
+    await fs.writeFile(path.join(outDir, 'ended-390x844.png'), await page.screenshot());
     await game.touch(center);
     await game.firstFrame(game.log.mark());
     check('the exit ends the game; a touch starts it again', (await game.state()).scene === 'IntroScene', `"${text}"`);
@@ -475,7 +476,7 @@ const ms = (n) => (n === undefined ? '?' : Number(n).toFixed(1) + ' ms');
 console.log(`figures: download gzip -9 ${kib(sizes.wasm + sizes.js + sizes.data)} (wasm ${kib(sizes.wasm)}, js ${kib(sizes.js)}, data ${kib(sizes.data)}); ` +
   `first frame ${figures.firstFrame ?? '?'} ms after navigation start (reload ${figures.reload ?? '?'} ms); ` +
   (figures.busy ? `busy play: ${figures.busy.fps.toFixed(0)} frames/s, tick mean ${ms(figures.busy.meanMs)}, p50 ${ms(figures.busy.p50Ms)}, p95 ${ms(figures.busy.p95Ms)}, max ${ms(figures.busy.maxMs)} (last ${figures.busy.kept} frames), heap ${figures.busy.heapMB.toFixed(0)} MiB` : 'busy play not measured'));
-console.log(`screenshots: ${outDir}/{intro,play,dive}-390x844.png, dive-hud-top.png`);
+console.log(`screenshots: ${outDir}/{intro,play,dive,ended}-390x844.png, dive-hud-top.png`);
 const failed = results.filter((r) => !r.ok).length;
 console.log(`web: ${results.length - failed} passed, ${failed} failed`);
 process.exit(failed || results.length === 0 ? 1 : 0);
