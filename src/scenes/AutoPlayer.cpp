@@ -136,9 +136,12 @@ bool AutoPlayer::HandleBreak(float frame_time) {
   if (!break_expected_) return false;
   GameObject* shown = scene_.Find(HouseRewardedVideo::kObjectName);
   if (!shown) {
-    // The break closes after its button, or never came: nothing more to wait for.
-    break_expected_ = break_seconds_ == 0 && (break_waited_ += frame_time) < 1.0;
-    if (!break_expected_) break_seconds_ = break_waited_ = 0;
+    // Closed after its countdown, or it never came (no video ready): nothing to wait for.
+    break_waited_ += frame_time;
+    if (break_seconds_ > 0 || break_waited_ > 1.0) {
+      break_expected_ = false;
+      break_seconds_ = break_waited_ = 0;
+    }
     return false;
   }
   break_seconds_ += frame_time;

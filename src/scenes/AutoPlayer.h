@@ -54,6 +54,8 @@ class AutoPlayer {
   // before every frame of `frame_time` seconds.
   void Step(float frame_time = 1.0f / 60.0f);
   AutoPlaySummary Summary() const;
+  // Stays at the step it is at: no Next and no going up by choice (a benchmark's busy dive).
+  void StayAtStep(bool stay) { stay_ = stay; }
 
   // What the last Step did, for logs and failure messages ("shoot", "upgrade 3", "next", ...).
   const std::string& lastAction() const { return action_; }
@@ -100,6 +102,7 @@ class AutoPlayer {
   UIManager* ui_ = nullptr;
   GoldFishTimer* gold_ = nullptr;
 
+  bool stay_ = false;
   bool finger_down_ = false;
   Vec2 finger_;
   std::string action_;

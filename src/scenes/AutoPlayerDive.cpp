@@ -47,7 +47,9 @@ bool CanBuy(int row) {
 
 void AutoPlayer::AtStep() {
   if (HandleGiftPopup() || CloseStrayScreen(nullptr)) return;
-  if (OpenGiftBox() || GoOn() || GoUp() || StartGoldFever() || StartBoost() || Shoot()) return;
+  if (OpenGiftBox() || (!stay_ && (GoOn() || GoUp())) || StartGoldFever() || StartBoost() ||
+      Shoot())
+    return;
   action_ = "wait";
 }
 

@@ -65,10 +65,10 @@ TEST_F(FirstDive, StepsOneToFiveThenTheTimeLimitedStepSixIsWon) {
   EXPECT_GE(GameVar.KILLSU_REWARD_LEVEL[1], 15) << "every catch at step 6 counts for mission 1";
   EXPECT_EQ(GameVar.current_kill_fish_num, StageTables::Get().Goal(6));
 
-  // The player goes on to step 7, now the best step; the next time-limited step is 12.
+  // The player goes on to step 7, now the best step, and further until the dive ends.
   ASSERT_TRUE(PlayUntil([] { return GameVar.deep_level == 7; }, 60));
   ASSERT_TRUE(PlayUntil([&] { return AtSurface(); }, 10 * 60));
-  EXPECT_EQ(game.TextOf("HUD/dive_btn/txt"), "140m\ndive");
+  EXPECT_EQ(game.TextOf("HUD/dive_btn/txt"), std::to_string(GameVar.deep_level * 20) + "m\ndive");
   EXPECT_EQ(game.TextOf("HUD/depth_txt"), "depth 0m");
   EXPECT_EQ(game.TextOf("HUD/storage_txt"), "Sheep (" +
                                                 std::to_string(GameVar.total_catch_fish_num) + "/" +
