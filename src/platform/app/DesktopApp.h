@@ -28,6 +28,7 @@ struct DesktopConfig {
   std::filesystem::path artDir;
   std::filesystem::path soundsDir;  // empty: the audio service's default
   bool sound = true;                // false: silent (screenshots)
+  bool alwaysDraw = false;  // draw every frame, even hidden or unchanged (benchmarks compare)
   FontFiles fonts;
   uint64_t seed = 1;
   // When the program started, for the start-to-first-frame figure in the log.
@@ -48,6 +49,8 @@ class DesktopApp : public Application {
   bool Tick(Image* capture = nullptr);
   // Resizes the window (points), as a player dragging its edge would.
   void SetWindowSize(int width, int height);
+  // Hides or shows the window, as the system does (another workspace, a hidden program).
+  void SetWindowShown(bool shown);
   // Pixels of the drawable area.
   int pixelWidth() const;
   int pixelHeight() const;
