@@ -1,7 +1,7 @@
 // The busiest frame of play: crazy time at a small-fish step (step 10) with up to 50 fish, the
 // automatic player firing, gold fever's coin pickups flying, ambient bubbles and seaweed, the
 // whole HUD. Timed: the frame's update (the player's decisions are not counted), and the same
-// frame drawn offscreen (GLES2 on Mesa here).
+// frame drawn offscreen (GLES2 on Mesa here). The counters are averages over the frames timed.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -59,19 +59,24 @@ class BusyDive {
   Scene& scene() { return game_.scene(); }
   HeadlessPlatform& platform() { return game_.platform(); }
 
-  void Count(benchmark::State& state) {
-    double fish = 0, harpoons = 0, coins = 0, ambient = 0;
+  // Counts what the frame holds (untimed); Report gives the averages over the samples.
+  void Sample() {
     scene().ForEachObject([&](GameObject& o) {
-      fish += o.CompareTag("fish");
-      harpoons += o.name().rfind("jaksal_", 0) == 0;
-      coins += o.GetComponent<Coin>() != nullptr;
-      ambient += o.CompareTag("bubble") || o.CompareTag("hacho");
+      fish_ += o.CompareTag("fish");
+      harpoons_ += o.name().rfind("jaksal_", 0) == 0;
+      coins_ += o.GetComponent<Coin>() != nullptr;
+      ambient_ += o.CompareTag("bubble") || o.CompareTag("hacho");
     });
-    state.counters["fish"] = fish;
-    state.counters["harpoons"] = harpoons;
-    state.counters["coins"] = coins;
-    state.counters["ambient"] = ambient;
-    state.counters["objects"] = static_cast<double>(scene().objectCount());
+    objects_ += static_cast<double>(scene().objectCount());
+    ++samples_;
+  }
+  void Report(benchmark::State& state) const {
+    const double n = samples_ ? samples_ : 1;
+    state.counters["fish"] = fish_ / n;
+    state.counters["harpoons"] = harpoons_ / n;
+    state.counters["coins"] = coins_ / n;
+    state.counters["ambient"] = ambient_ / n;
+    state.counters["objects"] = objects_ / n;
   }
 
  private:
@@ -91,13 +96,20 @@ class BusyDive {
   AutoPlayer bot_;
   BGManager* bg_ = nullptr;
   TouchManager* touch_ = nullptr;
+  double fish_ = 0, harpoons_ = 0, coins_ = 0, ambient_ = 0, objects_ = 0, samples_ = 0;
 };
+
+constexpr int kSampleEvery = 30;  // frames
 
 void BM_BusyFrameUpdate(benchmark::State& state) {
   BusyDive dive;
   if (!dive.AtStep()) return state.SkipWithError("the diver never reached the step");
-  for (auto _ : state) state.SetIterationTime(dive.Frame());
-  dive.Count(state);
+  int frame = 0;
+  for (auto _ : state) {
+    state.SetIterationTime(dive.Frame());
+    if (++frame % kSampleEvery == 0) dive.Sample();
+  }
+  dive.Report(state);
 }
 BENCHMARK(BM_BusyFrameUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -112,15 +124,17 @@ void BM_BusyFrameRendered(benchmark::State& state) {
   SDL_Rect one{0, 0, 1, 1};
   uint32_t pixel = 0;
   for (int i = 0; i < 3; ++i) renderer.Render(dive.scene(), 640, 960);  // rasterized and cached
+  int frame = 0;
   for (auto _ : state) {
     state.PauseTiming();
     dive.Frame();
+    if (++frame % kSampleEvery == 0) dive.Sample();
     state.ResumeTiming();
     renderer.Render(dive.scene(), 640, 960);
     SDL_RenderPresent(gpu->sdl());
     SDL_RenderReadPixels(gpu->sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);  // waits for the GPU
   }
-  dive.Count(state);
+  dive.Report(state);
   state.counters["sprites"] = renderer.stats().sprites;
   state.counters["labels"] = renderer.stats().labels;
   state.SetLabel(gpu->description());
