@@ -145,11 +145,9 @@ void LateGame() {
   GameVar.KILLSU_300m_DEEP_LEVEL_15 = 123456;
 }
 
-// Reported to the HUD's owner (COORDINATION.md), who is moving these labels; each comes off the
-// list when it fits, and the test says so.
-const std::set<std::string> kReported = {
-    "HUD/free_timer_txt [English]",
-};
+// Labels reported to their owners (COORDINATION.md) that may still leave their box while the
+// owner fixes them; each comes off the list when it fits, and the test says so.
+const std::set<std::string> kReported = {};
 
 class TextFitTest : public ::testing::TestWithParam<const char*> {};
 

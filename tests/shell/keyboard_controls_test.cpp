@@ -233,5 +233,20 @@ TEST_F(KeyboardTest, F1ShowsAndHidesTheKeyHelp) {
   EXPECT_FALSE(help->activeSelf());
 }
 
+TEST(IntroKeys, SpaceOrEnterIsTheTouchThatStartsTheGame) {
+  GameOptions options;
+  options.scene = "IntroScene";
+  options.load_save = false;
+  GameHarness game(options);
+  game.Frames(1);
+  for (Key key : {Key::Fire, Key::Enter}) {  // the first signs in, the second starts
+    game.scene().input().SetKey(key, true);
+    game.Frames(1);
+    game.scene().input().SetKey(key, false);
+    game.Frames(3);
+  }
+  EXPECT_EQ(game.scene().sceneName(), "LifeScene");
+}
+
 }  // namespace
 }  // namespace tolm::test
