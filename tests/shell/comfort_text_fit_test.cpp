@@ -201,9 +201,11 @@ TEST_P(TextFitTest, EveryHudAndScreenTextStaysInItsBox) {
       list += "\n  " + o.line;
   }
   EXPECT_TRUE(list.empty()) << "labels that leave their box:" << list;
-  for (const std::string& label : kReported)
-    if (label.ends_with(std::string("[") + GetParam() + "]"))
+  for (const std::string& label : kReported) {
+    if (label.ends_with(std::string("[") + GetParam() + "]")) {
       EXPECT_TRUE(still_reported.count(label)) << label << " fits now: take it off the list";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest, ::testing::Values("English", "Korean"));
