@@ -23,7 +23,6 @@
 namespace tolm {
 
 class BGManager;
-class FishManager;
 class GameObject;
 class GoldFishTimer;
 class HeadlessPlatform;
@@ -39,7 +38,7 @@ struct AutoPlaySummary {
   uint64_t coin = 0;
   int32_t bosuk = 0;
   uint64_t kills = 0;  // fish killed by harpoons (their money texts)
-  uint64_t dives = 0;  // presses of the dive button
+  uint64_t dives = 0;  // dives started
 };
 
 // One line: "12:00  step 23 (460 m)  depth 0 m  money 1,234,567  gems 12  kills 456  dives 9"
@@ -97,7 +96,6 @@ class AutoPlayer {
   Scene& scene_;
   ObjectRef play_scene_;  // the dive controller's object: empty once the play scene is gone
   BGManager* bg_ = nullptr;
-  FishManager* fish_ = nullptr;
   TouchManager* touch_ = nullptr;
   UIManager* ui_ = nullptr;
   GoldFishTimer* gold_ = nullptr;

@@ -9,7 +9,6 @@
 #include "play/TouchManager.h"
 #include "play/char_img.h"
 #include "scenes/AutoPlayer.h"
-#include "screens/DoguLines.h"
 #include "screens/UpgradeRows.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
