@@ -23,7 +23,6 @@
 namespace tolm {
 
 class BGManager;
-class FishManager;
 class GameObject;
 class GoldFishTimer;
 class HeadlessPlatform;
@@ -39,7 +38,7 @@ struct AutoPlaySummary {
   uint64_t coin = 0;
   int32_t bosuk = 0;
   uint64_t kills = 0;  // fish killed by harpoons (their money texts)
-  uint64_t dives = 0;  // presses of the dive button
+  uint64_t dives = 0;  // dives started
 };
 
 // One line: "12:00  step 23 (460 m)  depth 0 m  money 1,234,567  gems 12  kills 456  dives 9"
@@ -54,6 +53,8 @@ class AutoPlayer {
   // before every frame of `frame_time` seconds.
   void Step(float frame_time = 1.0f / 60.0f);
   AutoPlaySummary Summary() const;
+  // Stays at the step it is at: no Next and no going up by choice (a benchmark's busy dive).
+  void StayAtStep(bool stay) { stay_ = stay; }
 
   // What the last Step did, for logs and failure messages ("shoot", "upgrade 3", "next", ...).
   const std::string& lastAction() const { return action_; }
@@ -95,11 +96,11 @@ class AutoPlayer {
   Scene& scene_;
   ObjectRef play_scene_;  // the dive controller's object: empty once the play scene is gone
   BGManager* bg_ = nullptr;
-  FishManager* fish_ = nullptr;
   TouchManager* touch_ = nullptr;
   UIManager* ui_ = nullptr;
   GoldFishTimer* gold_ = nullptr;
 
+  bool stay_ = false;
   bool finger_down_ = false;
   Vec2 finger_;
   std::string action_;

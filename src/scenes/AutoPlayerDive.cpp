@@ -9,7 +9,6 @@
 #include "play/TouchManager.h"
 #include "play/char_img.h"
 #include "scenes/AutoPlayer.h"
-#include "screens/DoguLines.h"
 #include "screens/UpgradeRows.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -47,7 +46,9 @@ bool CanBuy(int row) {
 
 void AutoPlayer::AtStep() {
   if (HandleGiftPopup() || CloseStrayScreen(nullptr)) return;
-  if (OpenGiftBox() || GoOn() || GoUp() || StartGoldFever() || StartBoost() || Shoot()) return;
+  if (OpenGiftBox() || (!stay_ && (GoOn() || GoUp())) || StartGoldFever() || StartBoost() ||
+      Shoot())
+    return;
   action_ = "wait";
 }
 

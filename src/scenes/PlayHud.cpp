@@ -15,6 +15,7 @@
 #include "play/TouchManager.h"
 #include "scenes/HudLayout.h"
 #include "scenes/LifeScene.h"
+#include "shell/ComfortSettings.h"
 #include "shell/CtrMomentMessagePop.h"
 #include "shell/UIManager.h"
 #include "state/Tags.h"
@@ -129,7 +130,8 @@ void BuildBoosts(LifeSceneParts& parts, TouchManager& touch) {
   }
 }
 
-// A warm frame around the screen that breathes while a fever runs; its middle stays clear.
+// A warm frame around the screen that breathes while a fever runs (glows steadily under reduced
+// motion); its middle stays clear.
 GameObject& BuildFeverGlow(LifeSceneParts& parts) {
   Scene& scene = *parts.scene;
   GameObject& glow = Node(scene, parts.hud, "fever", {320, 480}, 50);
@@ -144,6 +146,7 @@ GameObject& BuildFeverGlow(LifeSceneParts& parts) {
                 {0.9f, {}, {1, 1, 1}, 0, Color{255, 255, 255, 255}}};
   animator.AddClip(std::move(pulse));
   animator.Play("pulse");
+  glow.AddComponent<SteadyGlow>();  // no pulse under reduced motion
   glow.SetActive(false);
   return glow;
 }

@@ -76,8 +76,12 @@ TEST_F(IdleDrawing, AStillSceneIsDrawnOnceAndEachChangeOnce) {
     std::function<void()> change;
   } changes[] = {
       {"moved a pixel", [&] { sprite->transform().localPosition.x += 2; }},
-      {"tinted", [&] { sprite->color = Color{255, 0, 0, 128}; }},
-      {"filled less", [&] {
+      {"tinted",
+       [&] {
+         sprite->color = Color{255, 0, 0, 128};
+       }},
+      {"filled less",
+       [&] {
          sprite->fill = FillMethod::Horizontal;
          sprite->fillAmount = 0.5f;
        }},

@@ -44,6 +44,11 @@ TEST_F(TextBoxTest, TheRoomToThePicturesEdgesInTheDirectionTheLabelGrows) {
       {"hanging from the top", {0, 30}, TextAlign::Center, TextAnchor::Top, {120, 70}},
       {"standing on the bottom", {0, -30}, TextAlign::Center, TextAnchor::Bottom, {120, 70}},
       {"a caption under it", {0, -46}, TextAlign::Center, TextAnchor::Middle, {0, 0}},
+      {"a caption hanging from its bottom edge",
+       {0, -39},
+       TextAlign::Center,
+       TextAnchor::Top,
+       {0, 0}},
   };
   for (auto& c : cases) {
     Text& t = LabelOn({120, 80}, c.at, c.align, c.anchor);

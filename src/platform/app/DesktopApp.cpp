@@ -160,6 +160,13 @@ void DesktopApp::SetWindowSize(int width, int height) {
   SDL_SetWindowSize(sdl_->window, width, height);
 }
 
+void DesktopApp::SetWindowShown(bool shown) {
+  if (shown)
+    SDL_ShowWindow(sdl_->window);
+  else
+    SDL_HideWindow(sdl_->window);
+}
+
 int DesktopApp::pixelWidth() const {
   return sdl_->Metrics().pixelWidth;
 }
@@ -218,8 +225,11 @@ void DesktopApp::Pace() {
   if (browser || config_.offscreen || target_fps_ <= 0) return;
   double budget = 1.0 / target_fps_, now = Seconds();
   sdl_->next_frame += budget;
-  // Far behind (a stall) or never started: start counting again from now.
-  if (sdl_->next_frame < now - budget || sdl_->next_frame > now + budget) sdl_->next_frame = now;
+  // Far behind (a stall) or never started: start counting again from now. Waking a little early
+  // (the wait is whole milliseconds) leaves the next frame just over a budget ahead; only a clock
+  // far ahead starts again.
+  if (sdl_->next_frame < now - budget) sdl_->next_frame = now;
+  if (sdl_->next_frame > now + 2 * budget) sdl_->next_frame = now + budget;
   double wait = sdl_->next_frame - now;
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
@@ -230,10 +240,10 @@ void DesktopApp::Pace() {
 bool DesktopApp::DrawNow(bool capture, const WindowMetrics& metrics, double now) {
   bool redraw = sdl_->events->TakeRedraw();
   bool hidden = sdl_->events->hidden() || (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_HIDDEN);
-  if (hidden && !capture) return false;
+  if (hidden && !capture && !config_.alwaysDraw) return false;
   uint64_t key = FrameKey(*scene_, metrics.pixelWidth, metrics.pixelHeight, sdl_->scratch);
-  bool draw = capture || redraw || !sdl_->shown_any || key != sdl_->shown_key ||
-              now - sdl_->shown_at >= kStillRedraw;
+  bool draw = capture || redraw || config_.alwaysDraw || !sdl_->shown_any ||
+              key != sdl_->shown_key || now - sdl_->shown_at >= kStillRedraw;
   if (!draw) return false;
   sdl_->shown_key = key;
   sdl_->shown_at = now;

@@ -28,6 +28,7 @@ struct DesktopConfig {
   std::filesystem::path artDir;
   std::filesystem::path soundsDir;  // empty: the audio service's default
   bool sound = true;                // false: silent (screenshots)
+  bool alwaysDraw = false;  // draw every frame, even hidden or unchanged (benchmarks compare)
   FontFiles fonts;
   uint64_t seed = 1;
   // When the program started, for the start-to-first-frame figure in the log.
@@ -51,6 +52,8 @@ class DesktopApp : public Application {
   // The page holding the game was hidden or shown again (web): the pause notifications, and a
   // frame time that does not count the hidden time.
   void SetPageHidden(bool hidden);
+  // Hides or shows the window, as the system does (another workspace, a hidden program).
+  void SetWindowShown(bool shown);
   // Pixels of the drawable area.
   int pixelWidth() const;
   int pixelHeight() const;

@@ -28,7 +28,11 @@ Vec2 TextBox(const Text& text) {
     Vec2 at = t.localPosition.xy();
     // The smallest picture the label sits on: its parent's (a button face, a panel) or a
     // sibling's (a row's frame), in the parent's units.
-    Vec2 best_center, best_half;
+    int across = text.align == TextAlign::Left ? 1 : text.align == TextAlign::Right ? -1 : 0;
+    int down = text.anchor == TextAnchor::Top ? -1 : text.anchor == TextAnchor::Bottom ? 1 : 0;
+    // A label that starts at a picture's edge and grows away from it is a caption of the picture.
+    const float edge = text.fontSize * 0.5f;
+    Vec2 room;
     float best_area = 0;
     auto consider = [&](const Sprite* picture, Vec2 center, Vec2 scale) {
       if (!picture || !picture->enabled() || picture->sprite.empty()) return;
@@ -36,10 +40,12 @@ Vec2 TextBox(const Text& text) {
       Vec2 half{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f};
       Vec2 d = at - center;
       if (!(half.x > 0 && half.y > 0) || std::fabs(d.x) >= half.x || std::fabs(d.y) >= half.y)
-        return;  // a caption beside the picture, not on it
+        return;  // beside the picture, not on it
+      Vec2 r{Room(d.x, half.x, across), Room(d.y, half.y, down)};
+      if ((across != 0 && r.x < edge) || (down != 0 && r.y < edge)) return;
       float area = half.x * half.y;
       if (best_area > 0 && area >= best_area) return;
-      best_area = area, best_center = center, best_half = half;
+      best_area = area, room = r;
     };
     consider(parent->GetComponent<Sprite>(), {}, {1, 1});
     for (const GameObject* sibling : parent->children()) {
@@ -49,12 +55,9 @@ Vec2 TextBox(const Text& text) {
                {st.localScale.x, st.localScale.y});
     }
     if (best_area > 0) {
-      Vec2 d = at - best_center;
-      int across = text.align == TextAlign::Left ? 1 : text.align == TextAlign::Right ? -1 : 0;
-      int down = text.anchor == TextAnchor::Top ? -1 : text.anchor == TextAnchor::Bottom ? 1 : 0;
       float sx = std::fabs(t.localScale.x), sy = std::fabs(t.localScale.y);
-      if (box.x <= 0 && sx > 0) box.x = Room(d.x, best_half.x, across) / sx;
-      if (box.y <= 0 && sy > 0) box.y = Room(d.y, best_half.y, down) / sy;
+      if (box.x <= 0 && sx > 0) box.x = room.x / sx;
+      if (box.y <= 0 && sy > 0) box.y = room.y / sy;
     }
   }
   if (text.wrapWidth > 0) box.x = box.x > 0 ? std::min(box.x, text.wrapWidth) : text.wrapWidth;

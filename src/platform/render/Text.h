@@ -37,7 +37,8 @@ class Text : public Component {
 // `box` where set; else, when the label sits on a picture (its parent's, or a sibling's such as
 // a row's frame; the smallest that holds the label's position), the room from its position to
 // that picture's edges in the direction it grows (both ways for centred text); a wrap width
-// limits the width too. A caption placed beside a picture has no box.
+// limits the width too. A caption placed beside a picture, or starting at its edge and growing
+// away from it, has no box.
 Vec2 TextBox(const Text& text);
 
 }  // namespace tolm

@@ -165,8 +165,7 @@ bool TextRenderer::Layout(const Text& text, float ppu, TextLayout& out) {
   const Color base{text.color.r, text.color.g, text.color.b, 255};
   std::vector<RichRun> runs = ParseRichText(text.text, base, text.fontSize);
   int& outline = out.outline;
-  outline =
-      text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * ppu))) : 0;
+  outline = text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * ppu))) : 0;
   int wrap =
       text.wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.wrapWidth * ppu))) : 0;
 
@@ -276,7 +275,6 @@ bool TextRenderer::Layout(const Text& text, float ppu, TextLayout& out) {
   return max_x > min_x;  // false: only spaces
 }
 
-
 SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x, float* pivot_y) {
   TextLayout layout;
   if (!Layout(text, ppu, layout)) return nullptr;
@@ -351,8 +349,8 @@ const TextImage* TextRenderer::Get(const Text& text, float ppu, float scale, Vec
   const Color& c = text.color;
   const Color& o = text.outlineColor;
   std::string key = fmt::format(
-      "{:.3f}|{}|{}|{}|{}|{}|{}|{:.2f}|{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}{:02x}|{:.2f}|{:.3f}|{}|"
-      "{}|{}",
+      "{:.3f}|{}|{}|{}|{}|{}|{}|{:.2f}|{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}{:02x}|{:.2f}|"
+      "{:.3f}|{}|{}|{}",
       ppu, text.fontSize, text.wrapWidth, static_cast<int>(text.align),
       static_cast<int>(text.anchor), text.bold, text.outline, text.lineSpacing, c.r, c.g, c.b, o.r,
       o.g, o.b, o.a, text.outlineWidth, scale, box.x, box.y, text.text);
