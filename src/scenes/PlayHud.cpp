@@ -66,7 +66,9 @@ void PressCalls(GameObject& button, Vec2 size, GameObject& target, const std::st
 
 // A left-aligned number; the HUD frame draws its icon and frame.
 Text& MakeCounter(Scene& scene, GameObject* hud, const char* name, const hud::Slot& slot) {
-  return AddText(Node(scene, hud, name, slot.center), 28, TextAlign::Left);
+  Text& text = AddText(Node(scene, hud, name, slot.center), hud::kCounterSize, TextAlign::Left);
+  text.box = slot.size;
+  return text;
 }
 
 // A bar that fills from its left end: its pivot object is scaled in x, and the text "txt" (if
@@ -117,11 +119,17 @@ void BuildBoosts(LifeSceneParts& parts, TouchManager& touch) {
     GameObject& button = Node(scene, &panel, name.c_str(), {hud::kBoostX[n], hud::kBoostRowY});
     GameObject& idle = Node(scene, &button, "a", {});
     AddSprite(idle, kBoostFaces[n], hud::kBoostSize);
-    Text& label = AddText(Node(scene, &idle, "txt", {0, -30}, -1), 18);
     GameObject& running = Node(scene, &button, "b", {});
     AddSprite(running, "boost_running", hud::kBoostSize);
-    Text& count = AddText(Node(scene, &running, "txt", {}, -1), 30);
+    Text& count = AddText(Node(scene, &running, "txt", {0, 2}, -1), 28);
     running.SetActive(false);
+    // The faces draw what each boost is; the label hangs under the button in small type, so it
+    // names the boost while its countdown runs too.
+    Text& label = AddText(Node(scene, &button, "label", {0, -hud::kBoostSize.y / 2 - 1}, -1),
+                          hud::kBoostLabelSize);
+    label.anchor = TextAnchor::Top;
+    label.lineSpacing = 1.0f;
+    label.box = hud::kBoostLabelBox;
     touch.time_a[n] = &idle;
     touch.time_b[n] = &running;
     touch.time_txt[n] = &count;

@@ -29,7 +29,8 @@ uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes) {
+int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes,
+                const HeadlessDriver& autoplay) {
   HeadlessOptions h;
   h.seed = options.seed.value_or(1);
   h.language = options.language.empty() ? "English" : options.language;
@@ -43,6 +44,13 @@ int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes)
   std::string first = register_scenes(platform.scene(), options);
   if (first.empty()) return 1;
   platform.scene().LoadScene(first);
+  if (options.autoplay > 0) {
+    if (!autoplay) {
+      LogError("this program has no automatic player");
+      return 2;
+    }
+    return autoplay(platform, options);
+  }
   int frames = 0;
   while ((options.frames <= 0 || frames < options.frames) && !platform.app().quitRequested()) {
     platform.Frames(1);
@@ -114,7 +122,8 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
 
 }  // namespace
 
-int RunGame(int argc, char** argv, const SceneRegistration& register_scenes) {
+int RunGame(int argc, char** argv, const SceneRegistration& register_scenes,
+            const HeadlessDriver& autoplay) {
   auto started = std::chrono::steady_clock::now();
 #ifdef __EMSCRIPTEN__
   // The data package puts the assets at /assets, where the source tree keeps them: the parts
@@ -129,7 +138,7 @@ int RunGame(int argc, char** argv, const SceneRegistration& register_scenes) {
   LaunchOptions options = cl.options;
   options.artDir = options.assetsDir.empty() ? DefaultArtDir() : options.assetsDir / "art";
   if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
-  int code = options.mode == RunMode::Headless ? RunHeadless(options, register_scenes)
+  int code = options.mode == RunMode::Headless ? RunHeadless(options, register_scenes, autoplay)
                                                : RunDesktop(options, register_scenes, started);
   SDL_Quit();
   return code;
