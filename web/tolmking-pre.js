@@ -1,8 +1,9 @@
 // The browser side of the game, linked into tolmking.js ahead of the program (--pre-js).
 //
 // - The saved game: /save is kept in IndexedDB (IDBFS). It is read before main() runs, and after
-//   every commit of the store (src/platform/store/PrefStore.cpp calls tolmStore.committed) it is
-//   written back: one sync at a time, commits during a sync coalesced into the next one. IDBFS
+//   every commit of the store (src/platform/store/PrefStore.cpp calls tolmStore.committed), and
+//   after each of its snapshots (the backups beside it) is made or moved along, it is written
+//   back: one sync at a time, commits during a sync coalesced into the next one. IDBFS
 //   writes every changed file in one IndexedDB transaction, and the store file only changes
 //   between SQLite transactions, so IndexedDB holds a whole save, old or new.
 //   A page that is left (closed, reloaded) may be gone before the last sync ends, so a save that
@@ -18,6 +19,7 @@
   var SAVE_DIR = '/save';
   var GEN_FILE = SAVE_DIR + '/tolmking.gen';  // counts commits: which copy is newer
   var COPY_KEY = 'tolmking.save';              // localStorage: {gen, files: {name: base64}}
+  var ENOENT = 44;                             // emscripten's errno for a missing file
 
   function log(text) { console.log('web: ' + text); }
   function warn(text) { console.warn('web: ' + text); }
@@ -42,10 +44,11 @@
     pending: false,
     syncs: 0,
     errors: 0,
+    retries: 0,        // writes made again because a file vanished while they ran
     stamp: 0,          // the last modification time given to a file, ms
     restoredCopy: false,
 
-    // A commit reached a file of /save.
+    // A commit reached a file of /save (the store, or a snapshot of it made or moved along).
     committed: function (path) {
       this.gen += 1;
       // IDBFS tells a changed file by its modification time in whole milliseconds, so two
@@ -55,7 +58,8 @@
       try {
         FS.writeFile(GEN_FILE, String(this.gen));
         FS.utime(GEN_FILE, now, now);
-        FS.utime(path, now, now);
+        // A file that was moved away is a change as well: the sync removes it.
+        if (FS.analyzePath(path).exists) FS.utime(path, now, now);
       } catch (e) {
         warn('store: cannot mark the commit: ' + e);
       }
@@ -73,7 +77,12 @@
       var gen = this.gen, self = this;
       FS.syncfs(false, function (err) {
         self.running = false;
-        if (err) {
+        if (err && err.errno === ENOENT) {
+          // A file listed when the write began was gone when IDBFS came to read it (a snapshot
+          // moved along meanwhile): the write is made again from the folder as it is now.
+          self.retries += 1;
+          self.pending = true;
+        } else if (err) {
           self.errors += 1;
           warn('store: saving to IndexedDB failed: ' + err);
         } else {

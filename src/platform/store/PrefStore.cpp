@@ -36,7 +36,8 @@ namespace {
 constexpr const char* kWebDataFolder = "/save";
 #endif
 
-// A commit reached the file: in a browser it still has to reach IndexedDB.
+// A commit (or a snapshot) reached a file of the data folder: in a browser it still has to reach
+// IndexedDB, which the page does with its next write of the folder.
 void Committed([[maybe_unused]] const std::string& path) {
 #ifdef __EMSCRIPTEN__
   tolm_store_committed(path.c_str());
@@ -371,6 +372,7 @@ bool PrefStore::Impl::WriteSnapshot(const std::string& target, int64_t taken_at)
     return false;
   }
   StartWriting(target);
+  Committed(target);
   return true;
 }
 
@@ -397,6 +399,7 @@ bool PrefStore::Impl::RestoreSnapshot(const std::string& source) {
     LogError("Store {}: the snapshot {} could not be restored: {}", path, source, why);
     return false;
   }
+  Committed(path);
   return true;
 }
 
@@ -477,6 +480,10 @@ bool PrefStore::SyncFile(const std::string& path) {
 #endif
   if (!synced) LogError("{} could not be made durable", path);
   return synced;
+}
+
+void PrefStore::FileChanged(const std::string& path) {
+  Committed(path);
 }
 
 bool PrefStore::StartedOverDamagedFile() const {

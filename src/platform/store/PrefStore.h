@@ -51,8 +51,13 @@ class PrefStore {
   // with `taken_at`, replacing what was there. Not synced: SyncFile makes it durable. Not
   // inside a batch. False, with an error line and no file left, when it could not be written.
   bool WriteSnapshot(const std::string& path, int64_t taken_at);
-  // Makes a file's content durable (fsync). False, with an error line, when it could not.
+  // Makes a file's content durable (fsync). False, with an error line, when it could not. In a
+  // browser this does nothing: the folder is made durable as a whole (FileChanged).
   static bool SyncFile(const std::string& path);
+  // A file beside the store was made, moved or removed by other means than the store (a
+  // snapshot moved along). In a browser the data folder is then copied to IndexedDB, batched
+  // with the store's own writes; elsewhere nothing is needed.
+  static void FileChanged(const std::string& path);
   // A snapshot file opened for reading only (nothing of it is ever changed or moved); nullptr
   // when it is missing, damaged or no snapshot.
   static std::unique_ptr<PrefStore> OpenSnapshot(const std::string& path);

@@ -88,7 +88,9 @@ bool SaveBackups::Publish(int64_t now) {
     taken_[i] = taken_[i - 1];
     taken_[i - 1].reset();
   }
-  if (!Move(PreparedPath(), PathOf(0))) return false;
+  const bool moved = Move(PreparedPath(), PathOf(0));
+  PrefStore::FileChanged(PathOf(0));
+  if (!moved) return false;
   taken_[0] = prepared_;
   prepared_.reset();
   return true;
