@@ -174,6 +174,143 @@
   };
   Module['tolmStore'] = store;
 
+  // ---- the clipboard (src/platform/app/Clipboard.cpp) ----
+  // The browser's clipboard is asynchronous and may refuse (no secure page, no permission), so
+  // the game's text also stays within reach: a copy the browser refuses shows the text selected,
+  // to copy by hand; a paste shows a field to paste into while the browser is asked, and what
+  // arrives is typed into the game's text field.
+  var korean = /^ko/i.test(navigator.language || '');
+  var clip = {
+    box: null,
+    area: null,
+    mode: '',
+    pasted: '',   // pasted into the page (Ctrl+V on the canvas) and not yet read
+    copies: 0,    // texts the browser's clipboard took
+    words: korean
+      ? { copy: '이 코드를 복사하세요', paste: '여기에 코드를 붙여넣으세요', again: '복사', ok: '확인', close: '닫기' }
+      : { copy: 'Copy this code', paste: 'Paste the code here', again: 'Copy', ok: 'OK', close: 'Close' },
+
+    // Copies by the page's selection, which works without the asynchronous clipboard.
+    copyBySelection: function (area) {
+      try {
+        area.focus();
+        area.select();
+        area.setSelectionRange(0, area.value.length);
+        return document.execCommand('copy');
+      } catch (e) {
+        return false;
+      }
+    },
+    copy: function (text) {
+      var self = this;
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).then(function () {
+          self.copies += 1;
+          log('clipboard: copied ' + text.length + ' characters');
+        }, function (e) {
+          warn('clipboard: the browser refused the copy (' + e + '); the text is shown to copy');
+          self.show('copy', text);
+        });
+        return 1;
+      }
+      var area = document.createElement('textarea');
+      area.value = text;
+      area.style.cssText = 'position:fixed;left:0;top:0;opacity:0';
+      document.body.appendChild(area);
+      var copied = this.copyBySelection(area);
+      document.body.removeChild(area);
+      if (copied) {
+        this.copies += 1;
+        log('clipboard: copied ' + text.length + ' characters');
+        return 1;
+      }
+      warn('clipboard: no clipboard here; the text is shown to copy');
+      this.show('copy', text);
+      return 0;
+    },
+    text: function () {
+      var text = this.pasted;
+      this.pasted = '';
+      if (text) return text;
+      var self = this;
+      this.show('paste', '');
+      if (navigator.clipboard && navigator.clipboard.readText) {
+        navigator.clipboard.readText().then(function (read) {
+          if (self.mode !== 'paste' || !read.trim()) return;
+          self.hide();
+          self.type(read.trim());
+        }, function (e) {
+          log('clipboard: the browser does not let the page read it (' + e + '); waiting for a paste');
+        });
+      }
+      return '';
+    },
+    type: function (text) {
+      if (!text || !Module['_tolm_web_type']) return;
+      var size = lengthBytesUTF8(text) + 1, ptr = _malloc(size);
+      stringToUTF8(text, ptr, size);
+      Module['_tolm_web_type'](ptr);
+      _free(ptr);
+      log('clipboard: pasted ' + text.length + ' characters');
+    },
+
+    // The box over the game: the text to copy (selected), or the field to paste into.
+    show: function (mode, text) {
+      if (!this.box) this.make();
+      this.mode = mode;
+      this.box.className = mode;
+      this.box.querySelector('.say').textContent = mode === 'copy' ? this.words.copy : this.words.paste;
+      this.area.readOnly = mode === 'copy';
+      this.area.value = text;
+      this.box.style.display = '';
+      this.area.focus();
+      if (mode === 'copy') this.area.select();
+    },
+    hide: function () {
+      if (!this.box) return;
+      this.mode = '';
+      this.box.style.display = 'none';
+      this.area.blur();
+      if (Module['canvas']) Module['canvas'].focus();
+    },
+    make: function () {
+      var self = this, box = document.createElement('div');
+      box.id = 'clip';
+      box.innerHTML = '<div class="say"></div><textarea spellcheck="false" autocomplete="off"></textarea>' +
+        '<div class="row"><button class="again"></button><button class="ok"></button><button class="close"></button></div>';
+      var stage = document.getElementById('stage') || document.body;
+      stage.appendChild(box);
+      this.box = box;
+      this.area = box.querySelector('textarea');
+      box.querySelector('.again').textContent = this.words.again;
+      box.querySelector('.ok').textContent = this.words.ok;
+      box.querySelector('.close').textContent = this.words.close;
+      box.querySelector('.again').addEventListener('click', function () {
+        if (self.copyBySelection(self.area)) {
+          self.copies += 1;
+          log('clipboard: copied ' + self.area.value.length + ' characters');
+          self.hide();
+        }
+      });
+      box.querySelector('.ok').addEventListener('click', function () {
+        var text = self.area.value.trim();
+        self.hide();
+        self.type(text);
+      });
+      box.querySelector('.close').addEventListener('click', function () { self.hide(); });
+    },
+    inBox: function (node) { return !!(this.box && node && this.box.contains(node)); },
+  };
+  Module['tolmClip'] = clip;
+  // Ctrl+V (or a paste from the browser's menu) on the game: typed into its text field.
+  document.addEventListener('paste', function (e) {
+    if (clip.inBox(e.target)) return;
+    var text = e.clipboardData ? e.clipboardData.getData('text') : '';
+    if (!text.trim()) return;
+    e.preventDefault();
+    clip.type(text.trim());
+  });
+
   // ---- audio ----
   var page = { hidden: false, audioAsked: false };
   function audioContexts() {
@@ -202,8 +339,9 @@
   // SDL takes every key of the page while no text field takes typing, so that the game's
   // shortcuts (plain keys) do not also scroll or search; the browser keeps its own: reload (F5),
   // developer tools (F12) and anything with Ctrl, Alt or Cmd (zoom, reload, find, tabs).
+  // Keys typed into the clipboard's box stay there.
   function browserKey(e) {
-    if (e.ctrlKey || e.altKey || e.metaKey || e.key === 'F5' || e.key === 'F12') e.stopPropagation();
+    if (e.ctrlKey || e.altKey || e.metaKey || e.key === 'F5' || e.key === 'F12' || clip.inBox(e.target)) e.stopPropagation();
   }
   window.addEventListener('keydown', browserKey, true);
   window.addEventListener('keyup', browserKey, true);
@@ -245,7 +383,6 @@
     audio: function () { return audioContexts().map(function (ctx) { return ctx.state; }); },
     // The game quit (its exit or a reset): once the save is out, a touch starts it again.
     ended: function () {
-      var korean = /^ko/i.test(navigator.language || '');
       var text = korean ? '게임을 마쳤습니다. 다시 시작하려면 누르세요.'
                         : 'The game has ended. Tap to play again.';
       function show() {
