@@ -117,7 +117,7 @@ class Game {
   }
   probe(question) { return this.page.evaluate((q) => window.Module && Module.tolmProbe ? Module.tolmProbe(q) : null, question); }
   state() { return this.probe('state'); }
-  store() { return this.page.evaluate(() => { const s = Module.tolmStore; return { gen: s.gen, savedGen: s.savedGen, saved: s.saved(), syncs: s.syncs, errors: s.errors, indexedDB: s.indexedDB }; }); }
+  store() { return this.page.evaluate(() => { const s = Module.tolmStore; return { gen: s.gen, savedGen: s.savedGen, saved: s.saved(), syncs: s.syncs, errors: s.errors, retries: s.retries, indexedDB: s.indexedDB }; }); }
   async waitFor(fn, what, ms = TIMEOUT, every = 100) {
     const end = Date.now() + ms;
     for (;;) {
@@ -436,6 +436,68 @@ try {
     await game.touch(center);
     await game.firstFrame(game.log.mark());
     check('the exit ends the game; a touch starts it again', (await game.state()).scene === 'IntroScene', `"${text}"`);
+  });
+  // --- the game saves by itself: a crash keeps what it saved ------------------------------------
+  // Play goes on with no hiding, leaving or quitting. The autosave (after 30 s of play that
+  // changed something) makes a snapshot of the save, and a later one moves it along; all of it
+  // must reach IndexedDB within the write batching, so that a tab that crashes (no page events,
+  // no localStorage copy) starts again with the money of the last autosave and its backup.
+  await attempt('an autosave survives a crash', async () => {
+    const saveFiles = () => page.evaluate(() => FS.readdir('/save').filter((f) => /backup/.test(f)));
+    // The device's clock moved on (the frame clock does not follow it): snapshots are due, and
+    // one made is old enough to move along at the next save, without waiting minutes.
+    const clockAhead = (ms) => page.evaluate((ms) => { const now = Date.now; Date.now = () => now() + ms; }, ms);
+    await game.canvasBox();
+    await game.enterPlay(center);
+    await page.evaluate(() => {
+      const syncfs = FS.syncfs, seen = window.tolmSyncs = { calls: 0, inFlight: 0, most: 0 };
+      FS.syncfs = function (populate, done) {
+        seen.calls++;
+        seen.most = Math.max(seen.most, ++seen.inFlight);
+        return syncfs.call(FS, populate, function (err) { seen.inFlight--; done(err); });
+      };
+    });
+    const gen0 = (await game.store()).gen;
+    await clockAhead(10 * 60 * 1000);
+    // Playing (money changing) until an autosave has made a snapshot.
+    const before = await game.money();
+    let money = before;
+    while (!(await saveFiles()).includes('tolmking.db.backup-new')) {
+      money = (await game.earn(money, water)).money;
+      if ((await game.store()).gen - gen0 > 20) throw new Error('no snapshot after 20 commits');
+    }
+    await clockAhead(60 * 1000);
+    // Then nobody taps: the next autosave keeps the money as it stands and moves the snapshot on.
+    await game.waitFor(async () => {
+      const a = await game.money();
+      await page.waitForTimeout(700);
+      return a === await game.money();
+    }, 'the money to settle', 15000, 0);
+    const settled = await game.money();
+    const gen = (await game.store()).gen;
+    await game.waitFor(async () => {
+      const s = await game.store(), files = await saveFiles();
+      return s.gen > gen && s.saved && files.includes('tolmking.db.backup-recent') && !files.includes('tolmking.db.backup-new');
+    }, 'an autosave and the snapshot moved along in IndexedDB', 45000, 500);
+    const store = await game.store();
+    const seen = await page.evaluate(() => window.tolmSyncs);
+    // As a crash: leaving the page neither saves nor keeps a copy.
+    await page.evaluate(() => {
+      Module._tolm_web_set_hidden = () => {};
+      Module.tolmStore.keepCopy = () => {};
+    });
+    const mark = game.log.mark();
+    await page.reload();
+    await game.waitFor(async () => (await game.state())?.scene === 'IntroScene', 'the intro after the crash');
+    await game.canvasBox();
+    await game.enterPlay(center);
+    const after = await game.waitFor(() => game.money(), 'the money shown');
+    const files = await saveFiles();
+    const copy = game.log.lines.slice(mark).find((l) => /took the save kept in localStorage/.test(l));
+    check('an autosave survives a crash', after === settled && settled !== before && !copy && files.includes('tolmking.db.backup-recent') &&
+      seen.most === 1 && seen.calls <= store.gen - gen0 + store.retries && store.errors === 0,
+      `${before} → ${settled} autosaved, ${after} after the crash; ${store.gen - gen0} commits in ${seen.calls} writes ` +
+      `(${store.retries} made again), at most ${seen.most} at once; snapshots in IndexedDB: ${files.join(', ') || 'none'}`);
   });
   await context.close();
   context = undefined;
