@@ -481,8 +481,10 @@ try {
     }, 'an autosave and the snapshot moved along in IndexedDB', 45000, 500);
     const store = await game.store();
     const seen = await page.evaluate(() => window.tolmSyncs);
-    // As a crash: leaving the page neither saves nor keeps a copy.
+    // As a crash: from here on nothing reaches IndexedDB or localStorage, whatever leaving the
+    // page makes the game or SDL do.
     await page.evaluate(() => {
+      FS.syncfs = function () {};
       Module._tolm_web_set_hidden = () => {};
       Module.tolmStore.keepCopy = () => {};
     });
