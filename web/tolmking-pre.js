@@ -184,7 +184,6 @@
     box: null,
     area: null,
     mode: '',
-    pasted: '',   // pasted into the page (Ctrl+V on the canvas) and not yet read
     copies: 0,    // texts the browser's clipboard took
     words: korean
       ? { copy: '이 코드를 복사하세요', paste: '여기에 코드를 붙여넣으세요', again: '복사', ok: '확인', close: '닫기' }
@@ -228,10 +227,9 @@
       this.show('copy', text);
       return 0;
     },
+    // Nothing can be read at once: the paste box opens while the browser is asked, and what
+    // arrives is typed (so the game hears "nothing yet" now).
     text: function () {
-      var text = this.pasted;
-      this.pasted = '';
-      if (text) return text;
       var self = this;
       this.show('paste', '');
       if (navigator.clipboard && navigator.clipboard.readText) {

@@ -16,10 +16,10 @@ class Clipboard {
 };
 
 // SDL's clipboard: the system's while a window runs (a clipboard of its own on platforms SDL has
-// none for); nothing without SDL's video. In a browser, the browser's clipboard through the page:
-// reading it takes a moment (and the player's leave), so Text() is what the player pasted into
-// the page; until then it asks the browser and opens the page's paste field, and what arrives is
-// typed into the focused text field.
+// none for); nothing without SDL's video. In a browser, the browser's clipboard through the page
+// (web/tolmking-pre.js): reading it takes a moment (and the player's leave), so Text() is empty
+// there while the page asks the browser and opens its paste box; what arrives is typed into the
+// focused text field.
 class SystemClipboard : public Clipboard {
  public:
   std::string Text() const override;
