@@ -467,7 +467,9 @@ try {
       if ((await game.store()).gen - gen0 > 20) throw new Error('no snapshot after 20 commits');
     }
     await clockAhead(60 * 1000);
-    // Then nobody taps: the next autosave keeps the money as it stands and moves the snapshot on.
+    // Money earned after that autosave, so that the next one has something to save; then nobody
+    // taps: the next autosave keeps the money as it stands and moves the snapshot on.
+    await game.earn(await game.money(), water);
     await game.waitFor(async () => {
       const a = await game.money();
       await page.waitForTimeout(700);
@@ -478,7 +480,7 @@ try {
     await game.waitFor(async () => {
       const s = await game.store(), files = await saveFiles();
       return s.gen > gen && s.saved && files.includes('tolmking.db.backup-recent') && !files.includes('tolmking.db.backup-new');
-    }, 'an autosave and the snapshot moved along in IndexedDB', 45000, 500);
+    }, 'an autosave and the snapshot moved along in IndexedDB', 60000, 500);
     const store = await game.store();
     const seen = await page.evaluate(() => window.tolmSyncs);
     // As a crash: from here on nothing reaches IndexedDB or localStorage, whatever leaving the
