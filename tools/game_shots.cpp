@@ -1,7 +1,8 @@
 // game_shots: renders named situations of the game (the title, the surface, dives to several steps,
 // the time mode, crazy time, gold fever, boosts, the wide view, the boss, every screen, the backup
-// screen) in both languages into a folder, and checks each HUD frame for texts that overlap each other, the top
-// and bottom bars, HUD controls they do not belong to, or the diver. Not part of the game.
+// screen) in both languages into a folder, and checks each HUD frame for texts that overlap each
+// other, the top and bottom bars, HUD controls they do not belong to, or the diver. Not part of
+// the game.
 //
 //   game_shots OUT_DIR [--only NAME[,NAME...]] [--lang English|Korean] [--size WxH] [--list]
 //   game_shots --prepare-save DATA_DIR [--step N]
