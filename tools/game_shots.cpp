@@ -434,7 +434,7 @@ std::vector<Situation> Situations() {
        [](Session& s) {
          s.DiveTo(20);
          for (int i = 0; i < 501; ++i) s.touch().GrowEnergy();
-         s.Shoot(2);
+         s.Shoot(5);
        }},
       {"gold_fever",
        [](Session& s) {
@@ -442,7 +442,7 @@ std::vector<Situation> Situations() {
          auto* gold = s.scene().Find("HUD/gold")->GetComponent<GoldFishTimer>();
          for (int i = 0; i < 501; ++i) gold->CreaseUP();
          s.Tap("HUD/gold");
-         s.Shoot(2);
+         s.Shoot(4);
        }},
       {"step228_wide_time_mode",
        [](Session& s) {
