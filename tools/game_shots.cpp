@@ -1,11 +1,15 @@
-// game_shots: renders named situations of the play scene (the surface, dives to several steps, the
-// time mode, crazy time, gold fever, boosts, the wide view, the boss, every screen) in both
-// languages into a folder, and checks each HUD frame for texts that overlap each other, the top
-// and bottom bars, HUD controls they do not belong to, or the diver. Not part of the game.
+// game_shots: renders named situations of the game (the title, the surface, dives to several steps,
+// the time mode, crazy time, gold fever, boosts, the wide view, the boss, every screen, the backup
+// screen) in both languages into a folder, and checks each HUD frame for texts that overlap each
+// other, the top and bottom bars, HUD controls they do not belong to, or the diver. Not part of
+// the game.
 //
 //   game_shots OUT_DIR [--only NAME[,NAME...]] [--lang English|Korean] [--size WxH] [--list]
+//   game_shots --prepare-save DATA_DIR [--step N]
 //
 // Writes OUT_DIR/<situation>_<language>.png; prints each overlap found; exits with 2 if any.
+// --prepare-save writes the same player (best depth step N, default 100, with a rope that reaches
+// it) through the game's own save into DATA_DIR, for `tolmking --data-dir DATA_DIR` in a window.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -34,9 +38,11 @@
 #include "platform/render/TextRenderer.h"
 #include "play/GoldFishTimer.h"
 #include "play/TouchManager.h"
+#include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
+#include "state/Tags.h"
 #include "world/BGManager.h"
 
 namespace tolm {
@@ -67,9 +73,14 @@ bool IsUnder(const GameObject* o, const GameObject* ancestor) {
 // One game with its own save folder, in an offscreen window.
 class Session {
  public:
-  Session(const std::string& language, int width, int height) : language_(language) {
-    folder_ = fs::temp_directory_path() /
-              ("game_shots_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+  // `scene_name` empty: the game starts as a player starts it, with the title.
+  // `keep_folder`: the save goes there and stays; else a fresh temporary folder, removed after.
+  Session(const std::string& language, int width, int height, const std::string& scene_name,
+          const fs::path& keep_folder = {})
+      : language_(language), keep_(!keep_folder.empty()) {
+    folder_ = keep_ ? keep_folder
+                    : fs::temp_directory_path() / ("game_shots_" + std::to_string(::getpid()) +
+                                                   "_" + std::to_string(counter_++));
     fs::create_directories(folder_);
     DesktopConfig config;
     config.offscreen = true;
@@ -87,7 +98,7 @@ class Session {
     options.dataDir = folder_;
     options.assetsDir = DefaultAssetsDir();
     options.language = language;
-    options.scene = "LifeScene";
+    options.scene = scene_name;
     std::string first = RegisterTheGame(app_->scene(), options);
     if (first.empty()) {
       app_.reset();
@@ -117,7 +128,7 @@ class Session {
       app_.reset();
     }
     std::error_code ec;
-    fs::remove_all(folder_, ec);
+    if (!keep_) fs::remove_all(folder_, ec);
   }
   bool ok() const { return app_ != nullptr; }
   Scene& scene() { return app_->scene(); }
@@ -152,9 +163,14 @@ class Session {
     }
   }
   // Taps a shown object where it is, through the window's input.
-  void Tap(const std::string& path) {
-    GameObject* o = scene().Find(path);
-    if (!o) {
+  void Tap(const std::string& path) { Tap(scene().Find(path), path); }
+  // A child of a shown object (screens are found by name, their buttons by path below it).
+  void Tap(const std::string& root, const std::string& child) {
+    GameObject* o = scene().Find(root);
+    Tap(o ? o->FindChild(child) : nullptr, root + "/" + child);
+  }
+  void Tap(GameObject* o, const std::string& path) {
+    if (!o || !o->activeInHierarchy()) {
       std::printf("  (not shown: %s)\n", path.c_str());
       return;
     }
@@ -166,6 +182,32 @@ class Session {
     Frames(1);
     scene().input().PointerUp(at);
     Frames(1);
+  }
+
+  // Keeps tapping the water until the boss swims into the view (it enters from the left at its own
+  // slow pace), or for `seconds` at most.
+  void ShootUntilBossInView(float seconds) {
+    Camera* world = FindCamera(scene(), Layer::World);
+    Vec2 screen = scene().input().screenSize();
+    auto in_view = [&] {
+      GameObject* img = nullptr;
+      for (GameObject* fish : scene().FindGameObjectsWithTag(tags::kFish))
+        if (fish->name().rfind("bfish_78", 0) == 0) img = fish->FindChild("img");
+      auto* sprite = img ? img->GetComponent<Sprite>() : nullptr;
+      if (!sprite || !world) return false;
+      Box box = SpriteBox(*sprite);
+      float l = world->WorldToScreen({box.l, box.b}, screen).x;
+      float r = world->WorldToScreen({box.r, box.t}, screen).x;
+      if (l > r) std::swap(l, r);
+      // Wider than the view: as much of it as fits, with its head (it swims right, head first)
+      // just inside the right edge.
+      if (r - l >= screen.x) return r >= screen.x * 0.85f && r <= screen.x * 0.97f;
+      return l >= 0 && r <= screen.x;
+    };
+    int frames = 0;
+    for (; frames < static_cast<int>(seconds * 60) && !in_view(); frames += 30) Shoot(0.5f);
+    if (!in_view())
+      std::printf("  (the boss did not come into view in %.0f s)\n", static_cast<double>(seconds));
   }
 
   // Saves the next frame; returns the number of HUD layout problems found in it (with `check`).
@@ -198,7 +240,7 @@ class Session {
     out = {left - o, top - h - o, left + w + o, top + o};
     return true;
   }
-  static Box SpriteBox(const Sprite& sprite) {
+  static Box SpriteBox(const Sprite& sprite) {  // world units, rotation ignored
     Vec3 p = sprite.transform().position();
     Vec3 s = sprite.transform().lossyScale();
     Vec2 size = sprite.DrawnSize();
@@ -285,6 +327,7 @@ class Session {
 
   static inline int counter_ = 0;
   std::string language_;
+  bool keep_ = false;
   fs::path folder_;
   std::unique_ptr<DesktopApp> app_;
 };
@@ -292,11 +335,26 @@ class Session {
 struct Situation {
   std::string name;
   std::function<void(Session&)> play;
+  std::string scene = kLifeScene;  // empty: the title first, as the game starts
 };
+
+// The screens show a player who has been down to 1100 m: revealed missions (one to claim),
+// the best depth on the map, the heritage items' depth condition met.
+void HalfwayPlayer(Session& s) {
+  GameVar.deep_level = 55;
+  GameVar.KILLSU_REWARD_LEVEL[1] = 57;
+  GameVar.mission_level[1] = 1;
+  GameVar.KILLSU_REWARD_LEVEL[2] = 23;
+  GameVar.KILLSU_REWARD_LEVEL[3] = 4;
+  s.bg().OutOfWaterButtonSet();
+  s.bg().TextSet();
+  s.Frames(2);
+}
 
 // Opens a screen with its HUD button, as a finger would.
 Situation ScreenShot(std::string name, std::string button) {
   return {std::move(name), [button](Session& s) {
+            HalfwayPlayer(s);
             s.Tap(button);
             s.Frames(20);
           }};
@@ -304,6 +362,13 @@ Situation ScreenShot(std::string name, std::string button) {
 
 std::vector<Situation> Situations() {
   std::vector<Situation> list = {
+      {"intro",
+       [](Session& s) {
+         s.Seconds(1);
+         // The touch prompt blinks; the picture shows it.
+         for (int i = 0; i < 120 && !s.scene().Find("Intro/TouchShow"); ++i) s.Frames(1);
+       },
+       ""},
       {"surface", [](Session&) {}},
       {"surface_later",
        [](Session& s) {
@@ -369,7 +434,7 @@ std::vector<Situation> Situations() {
        [](Session& s) {
          s.DiveTo(20);
          for (int i = 0; i < 501; ++i) s.touch().GrowEnergy();
-         s.Shoot(2);
+         s.Shoot(5);
        }},
       {"gold_fever",
        [](Session& s) {
@@ -377,7 +442,7 @@ std::vector<Situation> Situations() {
          auto* gold = s.scene().Find("HUD/gold")->GetComponent<GoldFishTimer>();
          for (int i = 0; i < 501; ++i) gold->CreaseUP();
          s.Tap("HUD/gold");
-         s.Shoot(2);
+         s.Shoot(4);
        }},
       {"step228_wide_time_mode",
        [](Session& s) {
@@ -393,7 +458,7 @@ std::vector<Situation> Situations() {
       {"boss",
        [](Session& s) {
          s.DiveTo(232);
-         s.Shoot(3);
+         s.ShootUntilBossInView(40);
        }},
       ScreenShot("screen_info", "HUD/bottom/info"),
       ScreenShot("screen_upgrade", "HUD/bottom/upgrade"),
@@ -406,11 +471,17 @@ std::vector<Situation> Situations() {
       ScreenShot("screen_rank", "HUD/top/rank"),
       ScreenShot("screen_settings", "HUD/top/settings"),
       ScreenShot("screen_free_gem", "HUD/free_gem"),
+      {"screen_backup",
+       [](Session& s) {
+         HalfwayPlayer(s);
+         s.Tap("HUD/top/settings");
+         s.Frames(20);
+         s.Tap("EnvPop", "panel/backup");
+         s.Frames(20);
+       }},
       {"screen_depth_select",
        [](Session& s) {
-         GameVar.deep_level = 55;
-         s.bg().OutOfWaterButtonSet();
-         s.Frames(2);
+         HalfwayPlayer(s);
          s.Tap("HUD/depth_select_btn");
          s.Frames(20);
        }},
@@ -426,12 +497,46 @@ std::vector<std::string> Split(const std::string& s) {
   return out;
 }
 
+// The shots' player with best depth `step` and a rope that reaches it, saved at the surface.
+int PrepareSave(const fs::path& folder, uint64_t step, const std::string& language) {
+  fs::create_directories(folder);
+  Session session(language, 640, 960, kLifeScene, folder);
+  if (!session.ok()) return 1;
+  GameVar.deep_level = step;
+  GameVar.line_level = std::max<uint64_t>(GameVar.line_level, step);
+  session.bg().OutOfWaterButtonSet();
+  session.bg().TextSet();
+  session.Frames(2);
+  if (!GameVar.Save()) return 1;
+  std::printf("saved: best step %llu (%llu m), rope %llu m, in %s\n",
+              static_cast<unsigned long long>(step), static_cast<unsigned long long>(step * 20),
+              static_cast<unsigned long long>(GameVar.get_line()), folder.string().c_str());
+  return 0;
+}
+
 int Run(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: game_shots OUT_DIR [--only NAME[,NAME...]] [--lang English|Korean] "
-                 "[--size WxH] [--list]\n");
+                 "[--size WxH] [--list]\n"
+                 "       game_shots --prepare-save DATA_DIR [--step N] [--lang English|Korean]\n");
     return 1;
+  }
+  if (std::string(argv[1]) == "--prepare-save" && argc >= 3) {
+    uint64_t step = 100;
+    std::string language = "English";
+    for (int i = 3; i + 1 < argc; i += 2) {
+      std::string arg = argv[i];
+      if (arg == "--step")
+        step = std::strtoull(argv[i + 1], nullptr, 10);
+      else if (arg == "--lang")
+        language = argv[i + 1];
+    }
+    if (step < 1 || step > 232) {
+      std::fprintf(stderr, "--step: 1 to 232\n");
+      return 1;
+    }
+    return PrepareSave(argv[2], step, language);
   }
   fs::path out = argv[1];
   std::vector<std::string> only;
@@ -463,7 +568,7 @@ int Run(int argc, char** argv) {
         }))
       continue;
     for (const std::string& language : languages) {
-      Session session(language, width, height);
+      Session session(language, width, height, situation.scene);
       if (!session.ok()) return 1;
       situation.play(session);
       // An open screen covers the HUD; only the play frames are checked.

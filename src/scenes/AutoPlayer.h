@@ -3,11 +3,14 @@
 // `tolmking --headless --autoplay`, the whole-game scenarios and the benchmarks. Every action is a
 // finger on the screen (Input pointer down, then up the next frame), so the game's tap filters,
 // buttons and screens decide what it does: at the surface it claims missions, watches the
-// free-gem break, buys the cheapest useful upgrade on the upgrade screen, the next tool and
-// heritage item when allowed, then dives; at a step it taps at fish, opens gift boxes, starts
-// gold fever when armed and the x10 boost when gems allow, goes Next when the goal is met and
-// the rope reaches, and goes up when the boat is full, the rope is short (once it can pay for
-// what it needs) or the oxygen is nearly gone. It draws no random numbers: the same seed plays
+// free-gem break, buys the cheapest useful upgrade on the upgrade screen and the tool that
+// matters (then the upgrades again), and the heritage item when allowed, then dives; while the
+// boat's kind caps the rope, what the rope waits for (storage, then the boat) is bought first. At
+// a step it taps at fish, opens gift boxes, starts gold fever when armed and the x10 boost when
+// gems allow, goes Next when the goal is met and the rope reaches, and goes up when the boat is
+// full, the rope is short (once it can pay for what it needs: the rope, or the storage or boat the
+// rope waits for), a tool that lifts a wanted upgrade's cap is affordable (not during a
+// time-limited step) or the oxygen is nearly gone. It draws no random numbers: the same seed plays
 // the same game.
 //
 // Use: make it once the platform exists, then call Step() before every frame.
@@ -120,7 +123,8 @@ class AutoPlayer {
   RefusedRows refused_;
   int tried_row_ = 0;  // the row pressed last and its level then: unchanged means refused
   uint64_t tried_level_ = 0;
-  int tried_tool_ = -1;  // a tool line or heritage item pressed once is not pressed again
+  int tried_tool_ = -1;      // a tool line or heritage item pressed once is not pressed again
+  uint64_t tried_kind_ = 0;  // the kind of the tool line pressed last, then
   int tried_item_ = -1;
   bool free_gem_asked_ = false;
 

@@ -169,6 +169,9 @@ void BuildDiveHud(LifeSceneParts& parts) {
   BuildFishTexts(hud, bg, fish);
   BuildTimePanel(hud, bg, fish);
   bg.total_catch_fish_txt = &Caption(hud, "storage_txt", hud::kStorageText, 20, TextAlign::Right);
+  // The two labels shown at the surface sit on white clouds and sails: a heavier outline.
+  bg.deep_txt->outlineWidth = 3;
+  bg.total_catch_fish_txt->outlineWidth = 3;
   // Where flying coins and gems land: the money and gem icons of the top bar.
   fish.coin_ui_t = &kit::Node(hud, "coin_ui_pos", hud::kCoinIcon.center).transform();
   fish.bosuk_ui_t = &kit::Node(hud, "bosuk_ui_pos", hud::kGemIcon.center).transform();

@@ -103,9 +103,10 @@ void BuildCouponPopup(LifeSceneParts& parts) {
                   "OK");
 }
 
-// The backup screen over the settings screen, and the question before a code is loaded.
+// The backup screen over the settings screen, and the question before a code is loaded. It has
+// the settings screen's size, so it covers that screen's title and close button.
 void BuildBackupScreen(LifeSceneParts& parts, EnvPop& env) {
-  constexpr Vec2 kSize{560, 620};
+  constexpr Vec2 kSize = hud::kScreen.size;
   constexpr kit::LabelStyle kHint{.size = 24, .wrap = 480, .color = kit::kSoftColor};
   kit::ScreenParts s = kit::Screen(*parts.screens, "BackupPop", hud::kScreen.center, kSize,
                                    hud::kDialogZ + 20, &parts.ui->gameObject(), "x_backup");

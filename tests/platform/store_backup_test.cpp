@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/render/FileBytes.h"
 #include "platform/store/PrefStore.h"
 #include "platform/store/SaveBackups.h"
 #include "support/LogCapture.h"
@@ -18,11 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::LogCapture;
 using test::TempFolder;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Spoil(const std::string& path) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
@@ -45,7 +41,7 @@ TEST(StoreSnapshot, IsAWholeCopyInOnePlainFile) {
   EXPECT_FALSE(fs::exists(path + "-wal"));
   EXPECT_FALSE(fs::exists(path + "-journal"));
   EXPECT_TRUE(PrefStore::SyncFile(path));
-  EXPECT_EQ(ReadAll(path)[18], '\x01') << "a rollback-journal file, not write-ahead logging";
+  EXPECT_EQ(ReadFileBytes(path)[18], '\x01') << "a rollback-journal file, not write-ahead logging";
   {
     std::unique_ptr<PrefStore> copy = PrefStore::OpenSnapshot(path);
     ASSERT_NE(copy, nullptr);
@@ -54,8 +50,8 @@ TEST(StoreSnapshot, IsAWholeCopyInOnePlainFile) {
     EXPECT_EQ(copy->GetString("key499"), std::string(60, 'v'));
     EXPECT_FALSE(copy->SetInt("coin", 9)) << "a snapshot is only read";
   }
-  const std::string first = ReadAll(path);
-  EXPECT_EQ(ReadAll(path), first) << "reading changed the file";
+  const std::string first = ReadFileBytes(path);
+  EXPECT_EQ(ReadFileBytes(path), first) << "reading changed the file";
 
   {
     LogCapture log;
@@ -64,7 +60,7 @@ TEST(StoreSnapshot, IsAWholeCopyInOnePlainFile) {
     EXPECT_FALSE(live.RestoreSnapshot(path));
     EXPECT_EQ(log.errors.size(), 2u);
   }
-  EXPECT_EQ(ReadAll(path), first) << "a refused snapshot leaves the old one";
+  EXPECT_EQ(ReadFileBytes(path), first) << "a refused snapshot leaves the old one";
   {
     LogCapture log;
     EXPECT_FALSE(live.WriteSnapshot(folder.File("missing/copy"), 2000));
