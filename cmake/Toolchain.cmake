@@ -16,3 +16,9 @@ if(TOLM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The web toolchain's libc++ 13 has coroutines only as <experimental/coroutine>, which its clang 14
+# calls deprecated (for LLVM 15); src/platform/time/Coroutine.h picks what the library has.
+if(EMSCRIPTEN)
+  add_compile_options(-Wno-deprecated-experimental-coroutine)
+endif()

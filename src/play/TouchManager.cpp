@@ -68,10 +68,17 @@ void TouchManager::Update() {
   for (int i = 0; i < input.touchCount(); ++i) {
     if (input.touch(i).phase != TouchPhase::Began) continue;
     if (TapOnHudControl()) return;
-    if (aUIManager && aUIManager->isPopup()) return;
-    if (!GameVar.PUNCH_AVAIL || GameVar.AUTO_TOUCH_TIME_1M || GameVar.AUTO_TOUCH_TIME_5M) return;
+    if (!MayFire()) return;
     punch();
   }
+  // The fire key is a tap that is never on a HUD control.
+  if (input.keyWentDown(Key::Fire) && MayFire()) punch();
+}
+
+// The filters of a tap past the HUD: no screen open, shooting allowed, no auto-shooting.
+bool TouchManager::MayFire() const {
+  if (aUIManager && aUIManager->isPopup()) return false;
+  return GameVar.PUNCH_AVAIL && !GameVar.AUTO_TOUCH_TIME_1M && !GameVar.AUTO_TOUCH_TIME_5M;
 }
 
 // Whether the front-most thing under the pointer (the HUD before the water) is a HUD control.

@@ -65,7 +65,7 @@ class TouchManager : public Component {
 
   void Awake() override;  // answers the HUD buttons' messages
   void Start() override;
-  void Update() override;  // tap dispatch
+  void Update() override;  // tap dispatch, and the fire key as a tap past the HUD
   void OnApplicationPause(bool paused) override;
 
   // ---- stock, shot and counters ----
@@ -120,6 +120,7 @@ class TouchManager : public Component {
   void ApplyBar(GameObject* bar, Vec3 scale);
   void SetBarColor(GameObject* bar, Color color);
   bool TapOnHudControl() const;
+  bool MayFire() const;
   bool AutomaticFiring() const;
   void BuyPowerBoost(int n);
   void CountPowerBoost(int n);

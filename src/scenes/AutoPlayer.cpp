@@ -13,7 +13,6 @@
 #include "platform/render/Camera.h"
 #include "platform/services/HouseVideo.h"
 #include "platform/ui/ScrollView.h"
-#include "play/GoldFishTimer.h"
 #include "play/TouchManager.h"
 #include "scenes/GameScenes.h"
 #include "shell/UIManager.h"
@@ -21,7 +20,6 @@
 #include "state/GameVar.h"
 #include "state/Tags.h"
 #include "world/BGManager.h"
-#include "world/FishManager.h"
 
 namespace tolm {
 
@@ -41,11 +39,10 @@ bool AutoPlayer::FindManagers() {
   if (play_scene_) return true;
   if (scene_.sceneName() != kLifeScene) return false;
   bg_ = scene_.FindComponentWithTag<BGManager>(tags::kBGManager);
-  fish_ = scene_.FindComponentWithTag<FishManager>(tags::kFishManager);
   touch_ = scene_.FindComponentWithTag<TouchManager>(tags::kTouchManager);
   ui_ = scene_.FindComponentWithTag<UIManager>(tags::kUIManager);
   gold_ = touch_ ? touch_->aGoldFishTimer : nullptr;
-  if (!bg_ || !fish_ || !touch_ || !ui_ || !gold_) return false;
+  if (!bg_ || !touch_ || !ui_ || !gold_) return false;
   play_scene_ = &bg_->gameObject();
   last_phase_ = -1;
   return true;
@@ -136,9 +133,12 @@ bool AutoPlayer::HandleBreak(float frame_time) {
   if (!break_expected_) return false;
   GameObject* shown = scene_.Find(HouseRewardedVideo::kObjectName);
   if (!shown) {
-    // The break closes after its button, or never came: nothing more to wait for.
-    break_expected_ = break_seconds_ == 0 && (break_waited_ += frame_time) < 1.0;
-    if (!break_expected_) break_seconds_ = break_waited_ = 0;
+    // Closed after its countdown, or it never came (no video ready): nothing to wait for.
+    break_waited_ += frame_time;
+    if (break_seconds_ > 0 || break_waited_ > 1.0) {
+      break_expected_ = false;
+      break_seconds_ = break_waited_ = 0;
+    }
     return false;
   }
   break_seconds_ += frame_time;

@@ -3,11 +3,14 @@
 // `tolmking --headless --autoplay`, the whole-game scenarios and the benchmarks. Every action is a
 // finger on the screen (Input pointer down, then up the next frame), so the game's tap filters,
 // buttons and screens decide what it does: at the surface it claims missions, watches the
-// free-gem break, buys the cheapest useful upgrade on the upgrade screen, the next tool and
-// heritage item when allowed, then dives; at a step it taps at fish, opens gift boxes, starts
-// gold fever when armed and the x10 boost when gems allow, goes Next when the goal is met and
-// the rope reaches, and goes up when the boat is full, the rope is short (once it can pay for
-// what it needs) or the oxygen is nearly gone. It draws no random numbers: the same seed plays
+// free-gem break, buys the cheapest useful upgrade on the upgrade screen and the tool that
+// matters (then the upgrades again), and the heritage item when allowed, then dives; while the
+// boat's kind caps the rope, what the rope waits for (storage, then the boat) is bought first. At
+// a step it taps at fish, opens gift boxes, starts gold fever when armed and the x10 boost when
+// gems allow, goes Next when the goal is met and the rope reaches, and goes up when the boat is
+// full, the rope is short (once it can pay for what it needs: the rope, or the storage or boat the
+// rope waits for), a tool that lifts a wanted upgrade's cap is affordable (not during a
+// time-limited step) or the oxygen is nearly gone. It draws no random numbers: the same seed plays
 // the same game.
 //
 // Use: make it once the platform exists, then call Step() before every frame.
@@ -23,7 +26,6 @@
 namespace tolm {
 
 class BGManager;
-class FishManager;
 class GameObject;
 class GoldFishTimer;
 class HeadlessPlatform;
@@ -39,7 +41,7 @@ struct AutoPlaySummary {
   uint64_t coin = 0;
   int32_t bosuk = 0;
   uint64_t kills = 0;  // fish killed by harpoons (their money texts)
-  uint64_t dives = 0;  // presses of the dive button
+  uint64_t dives = 0;  // dives started
 };
 
 // One line: "12:00  step 23 (460 m)  depth 0 m  money 1,234,567  gems 12  kills 456  dives 9"
@@ -54,6 +56,8 @@ class AutoPlayer {
   // before every frame of `frame_time` seconds.
   void Step(float frame_time = 1.0f / 60.0f);
   AutoPlaySummary Summary() const;
+  // Stays at the step it is at: no Next and no going up by choice (a benchmark's busy dive).
+  void StayAtStep(bool stay) { stay_ = stay; }
 
   // What the last Step did, for logs and failure messages ("shoot", "upgrade 3", "next", ...).
   const std::string& lastAction() const { return action_; }
@@ -95,11 +99,11 @@ class AutoPlayer {
   Scene& scene_;
   ObjectRef play_scene_;  // the dive controller's object: empty once the play scene is gone
   BGManager* bg_ = nullptr;
-  FishManager* fish_ = nullptr;
   TouchManager* touch_ = nullptr;
   UIManager* ui_ = nullptr;
   GoldFishTimer* gold_ = nullptr;
 
+  bool stay_ = false;
   bool finger_down_ = false;
   Vec2 finger_;
   std::string action_;
@@ -119,7 +123,8 @@ class AutoPlayer {
   RefusedRows refused_;
   int tried_row_ = 0;  // the row pressed last and its level then: unchanged means refused
   uint64_t tried_level_ = 0;
-  int tried_tool_ = -1;  // a tool line or heritage item pressed once is not pressed again
+  int tried_tool_ = -1;      // a tool line or heritage item pressed once is not pressed again
+  uint64_t tried_kind_ = 0;  // the kind of the tool line pressed last, then
   int tried_item_ = -1;
   bool free_gem_asked_ = false;
 

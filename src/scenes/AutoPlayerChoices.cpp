@@ -1,6 +1,7 @@
 #include "scenes/AutoPlayerChoices.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screens/DoguLines.h"
 #include "screens/HeritageItems.h"
@@ -38,13 +39,28 @@ bool WorthHaving(int n) {
       return NeedRope();
     case 9:
       // Storage also opens the way to the bigger boat that a longer rope needs.
-      return NeedStorage() || (NeedRope() && UpgradeRowOf(6).capped() != 0);
+      return NeedStorage() || RopeGateNeeds() != RopeGate::None;
     default:
       return false;
   }
 }
 
+// The upgrade row each tool line's kind caps.
+constexpr int kLineRow[kDoguLines + 1] = {0, 1, 5, 9};
+constexpr int kStorageRow = 9;
+constexpr int kRopeRow = 6;
+constexpr int kBoatLine = 3;
+
+uint64_t NextToolPrice(const DoguLine& line) {
+  return (GameVar.*line.price)(GameVar.*line.kind);
+}
+
 }  // namespace
+
+bool UpgradeAffordable(int n) {
+  const UpgradeRow& row = UpgradeRowOf(n);
+  return row.capped() == 0 && row.affordable();
+}
 
 // A rope that reaches a few steps past the best one saves a trip up for every step.
 bool NeedRope() {
@@ -55,14 +71,36 @@ bool NeedStorage() {
   return GameVar.total_catch_fish_num + 40 >= GameVar.get_sheep_capacity();
 }
 
+RopeGate RopeGateNeeds() {
+  // The rope's only cap is the boat's kind.
+  if (!NeedRope() || UpgradeRowOf(kRopeRow).capped() == 0) return RopeGate::None;
+  const DoguLine& boat = DoguLineOf(kBoatLine);
+  return GameVar.*boat.upgrade_level < boat.limit * GameVar.*boat.kind ? RopeGate::Storage
+                                                                       : RopeGate::Boat;
+}
+
+bool RopeGateAffordable() {
+  switch (RopeGateNeeds()) {
+    case RopeGate::Storage:
+      return UpgradeAffordable(kStorageRow);
+    case RopeGate::Boat:
+      return ToolAffordable(kBoatLine);
+    default:
+      return false;
+  }
+}
+
 int ChooseUpgrade(const RefusedRows& refused) {
+  if (RopeGateNeeds() == RopeGate::Storage && !refused[static_cast<size_t>(kStorageRow)] &&
+      UpgradeAffordable(kStorageRow))
+    return kStorageRow;
+  // The tool screen comes first when it sells what lifts a wanted upgrade's cap.
+  if (ToolWanted()) return 0;
   int best = 0;
   uint64_t best_price = 0;
   for (int n = 1; n <= kUpgradeRows; ++n) {
+    if (refused[static_cast<size_t>(n)] || !UpgradeAffordable(n) || !WorthHaving(n)) continue;
     const UpgradeRow& row = UpgradeRowOf(n);
-    if (refused[static_cast<size_t>(n)] || row.capped() != 0 || !row.affordable() ||
-        !WorthHaving(n))
-      continue;
     // Gem rows compete on their own: any one worth having goes first.
     const uint64_t price = row.currency == Currency::Gems ? 0 : row.price();
     if (!best || price < best_price) {
@@ -73,16 +111,32 @@ int ChooseUpgrade(const RefusedRows& refused) {
   return best;
 }
 
+bool ToolAffordable(int n) {
+  const DoguLine& line = DoguLineOf(n);
+  const uint64_t kind = GameVar.*line.kind;
+  return kind < line.last_kind && GameVar.*line.upgrade_level >= line.limit * kind &&
+         GameVar.coin >= NextToolPrice(line);
+}
+
 int ChooseTool() {
-  const GameVarRecord& g = GameVar;
+  if (RopeGateNeeds() == RopeGate::Boat && ToolAffordable(kBoatLine)) return kBoatLine;
+  // Lines whose upgrade is wanted now first, then the cheapest.
+  int best = 0;
+  std::pair<bool, uint64_t> best_rank;
   for (int n = 1; n <= kDoguLines; ++n) {
-    const DoguLine& line = DoguLineOf(n);
-    const uint64_t kind = g.*line.kind;
-    if (kind >= line.last_kind) continue;
-    if (g.*line.upgrade_level < line.limit * kind) continue;
-    if (g.coin >= (g.*line.price)(kind)) return n;
+    if (!ToolAffordable(n)) continue;
+    const std::pair<bool, uint64_t> rank{!WorthHaving(kLineRow[n]), NextToolPrice(DoguLineOf(n))};
+    if (!best || rank < best_rank) {
+      best = n;
+      best_rank = rank;
+    }
   }
-  return 0;
+  return best;
+}
+
+bool ToolWanted() {
+  const int n = ChooseTool();
+  return n != 0 && WorthHaving(kLineRow[n]);
 }
 
 int ChooseHeritage() {

@@ -9,8 +9,6 @@
 #include "play/TouchManager.h"
 #include "play/char_img.h"
 #include "scenes/AutoPlayer.h"
-#include "screens/DoguLines.h"
-#include "screens/UpgradeRows.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "state/Tags.h"
@@ -37,17 +35,13 @@ bool RopeReaches(uint64_t step) {
   return GameVar.get_line() >= 20 * step + 20;
 }
 
-// Whether the money is there for the upgrade row now (cap and price).
-bool CanBuy(int row) {
-  const UpgradeRow& r = UpgradeRowOf(row);
-  return r.capped() == 0 && r.affordable();
-}
-
 }  // namespace
 
 void AutoPlayer::AtStep() {
   if (HandleGiftPopup() || CloseStrayScreen(nullptr)) return;
-  if (OpenGiftBox() || GoOn() || GoUp() || StartGoldFever() || StartBoost() || Shoot()) return;
+  if (OpenGiftBox() || (!stay_ && (GoOn() || GoUp())) || StartGoldFever() || StartBoost() ||
+      Shoot())
+    return;
   action_ = "wait";
 }
 
@@ -67,12 +61,20 @@ bool AutoPlayer::GoOn() {
 bool AutoPlayer::GoUp() {
   const uint64_t step = GameVar.target_deep_level;
   const bool full = GameVar.total_catch_fish_num >= GameVar.get_sheep_capacity();
-  // Up only once the money is there for what stops the diver; until then the kills still pay.
-  const bool for_storage = full && (CanBuy(9) || ChooseTool() == 3);
-  const bool for_rope = GoalMet(step) && !RopeReaches(step) && CanBuy(6);
+  // Up only once the money is there for what stops the diver (more storage or the next boat; a
+  // longer rope, or what the boat that lets it grow waits for); until then the kills still pay.
+  const bool for_storage = full && (UpgradeAffordable(9) || ToolAffordable(3));
+  const bool for_rope =
+      GoalMet(step) && !RopeReaches(step) && (UpgradeAffordable(6) || RopeGateAffordable());
+  // A tool that lifts a wanted upgrade's cap (harpoon power held at its kind's limit): not in the
+  // middle of a time-limited step.
+  const bool for_tool = !GameVar.TIME_DEEP_ING && ToolWanted();
   const bool no_air = OxygenLeft() < kLowOxygen;
-  if (!for_storage && !for_rope && !no_air) return false;
-  return TapObject(bg_->up_btn, for_storage ? "up: boat full" : for_rope ? "up: rope" : "up: air");
+  if (!for_storage && !for_rope && !for_tool && !no_air) return false;
+  return TapObject(bg_->up_btn, for_storage ? "up: boat full"
+                                : for_rope  ? "up: rope"
+                                : for_tool  ? "up: tool"
+                                            : "up: air");
 }
 
 float AutoPlayer::OxygenLeft() const {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "scenes/AutoPlayer.h"
+#include "screens/DoguLines.h"
 #include "screens/HeritageItems.h"
 #include "screens/MissionPop.h"
 #include "screens/MissionRules.h"
@@ -13,6 +14,14 @@
 #include "world/O2Timer.h"
 
 namespace tolm {
+
+namespace {
+
+uint64_t ToolKindOf(int line) {
+  return GameVar.*DoguLineOf(line).kind;
+}
+
+}  // namespace
 
 void AutoPlayer::AtSurface() {
   if (HandleGiftPopup()) return;
@@ -114,11 +123,19 @@ bool AutoPlayer::BuyUpgrades() {
 bool AutoPlayer::BuyTool() {
   GameObject* screen = ui_->DoguPop;
   if (!screen) return false;
+  if (tried_tool_ > 0 && ToolKindOf(tried_tool_) != tried_kind_) {
+    // Bought: the new kind lifts its upgrade's cap (for the boat, maybe the rope's), so the
+    // upgrade screen gets another look in this round.
+    tried_kind_ = ToolKindOf(tried_tool_);
+    errand_ = Errand::Upgrades;
+    return BuyUpgrades();
+  }
   int n = ChooseTool();
   if (n == tried_tool_) n = 0;  // pressed once and still there: refused
   if (!screen->activeSelf()) return n && OpenTab(screen, "dogu");
   if (!n) return CloseScreen(screen);
   tried_tool_ = n;
+  tried_kind_ = ToolKindOf(n);
   const std::string id = std::to_string(n);
   return TapObject(screen->FindChild("panel/dogu_" + id + "/upgrade_btn_" + id), "buy tool " + id);
 }

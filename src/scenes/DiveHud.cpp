@@ -16,16 +16,36 @@ namespace tolm {
 
 namespace {
 
-kit::LabelStyle Style(float size, bool bold = false) {
+// Keeps an object shown exactly while another is: the catch count belongs with the step's goal,
+// which the dive controller shows on arrival and hides when the diver moves on or rises. It sits
+// on an object that stays shown, since a hidden object's components do not run.
+class ShownWith : public Component {
+ public:
+  ShownWith(GameObject& follower, GameObject& leader) : follower_(follower), leader_(leader) {}
+  void LateUpdate() override {
+    if (follower_.activeSelf() != leader_.activeSelf()) follower_.SetActive(leader_.activeSelf());
+  }
+
+ private:
+  GameObject& follower_;
+  GameObject& leader_;
+};
+
+kit::LabelStyle Style(float size, bool bold = false, TextAlign align = TextAlign::Center) {
   kit::LabelStyle style;
   style.size = size;
   style.bold = bold;
   style.outline = true;
+  style.align = align;
   return style;
 }
 
-Text& Caption(GameObject& parent, std::string name, const hud::Slot& slot, float size) {
-  return kit::Label(parent, std::move(name), "", slot.center, Style(size, true));
+// A label at its slot, which is also the room it may grow into at a larger text size.
+Text& Caption(GameObject& parent, std::string name, const hud::Slot& slot, float size,
+              TextAlign align = TextAlign::Center) {
+  Text& text = kit::Label(parent, std::move(name), "", slot.center, Style(size, true, align));
+  text.box = slot.size;
+  return text;
 }
 
 // A bar that fills from its left edge: the returned node is scaled along x (0..1); its picture is
@@ -96,31 +116,42 @@ void BuildOxygen(GameObject& hud, BGManager& bg) {
   bg.aO2Timer = &gauge.AddComponent<O2Timer>();
 }
 
+// The step's texts, left-aligned under the gauges: the goal and the catch count beside the diver,
+// the target's name with the health bar of the fish being shot in the wide row under him.
 void BuildFishTexts(GameObject& hud, BGManager& bg, FishManager& fish) {
-  bg.fish_target_txt = &Caption(hud, "target_txt", hud::kTargetText, 26);
-  bg.target_limit_txt = &Caption(hud, "goal_txt", hud::kGoalText, 22);
+  bg.fish_target_txt = &Caption(hud, "target_txt", hud::kTargetText, 20, TextAlign::Left);
+  bg.target_limit_txt = &Caption(hud, "goal_txt", hud::kGoalText, 20, TextAlign::Left);
   bg.fish_target_txt->gameObject().SetActive(false);
   bg.target_limit_txt->gameObject().SetActive(false);
-  fish.kill_num_txt = &Caption(hud, "catch_txt", hud::kCatchText, 22);
+  fish.kill_num_txt = &Caption(hud, "catch_txt", hud::kCatchText, 20, TextAlign::Left);
+  GameObject& catches = fish.kill_num_txt->gameObject();
+  catches.SetActive(false);
+  hud.AddComponent<ShownWith>(catches, bg.target_limit_txt->gameObject());
   // The health bar belongs to the step: it shows and hides with the target text.
   GameObject& target = bg.fish_target_txt->gameObject();
   GameObject& health = Bar(target, "health_bar", hud::kHealthBar.center - hud::kTargetText.center,
                            hud::kHealthBar.size, Color{235, 64, 64, 255});
   health.transform().localScale = fish.FVector;
   fish.energy_t = &health;
-  fish.energy_txt = &kit::Label(*health.parent(), "txt", "", {0, 0}, Style(18, true));
+  fish.energy_txt = &kit::Label(*health.parent(), "txt", "", {0, 0}, Style(16, true));
   fish.energy_txt->transform().localPosition.z = -2;
 }
 
+// The time mode's countdown, on the right beside the diver where the eye finds it at once: the
+// caption, the seconds in large yellow figures, and the bar of the time left.
 void BuildTimePanel(GameObject& hud, BGManager& bg, FishManager& fish) {
   const hud::Slot& slot = hud::kTimePanel;
   GameObject& panel = kit::Node(hud, "time_panel", slot.center);
-  Sprite& frame = kit::Panel(panel, "frame", "panel_dark", {0, 0}, slot.size + Vec2{0, 24});
+  Sprite& frame = kit::Panel(panel, "frame", "panel_dark", {0, 0}, slot.size);
   frame.transform().localPosition.z = 1;
-  bg.intime_txt = &kit::Label(panel, "caption", "", {0, 20}, Style(18));
-  fish.timer_txt = &kit::Label(panel, "timer_txt", "", {0, -2}, Style(24, true));
+  const float h = slot.size.y / 2;
+  bg.intime_txt = &kit::Label(panel, "caption", "", {0, h - 22}, Style(16, true));
+  bg.intime_txt->wrapWidth = slot.size.x - 16;
+  kit::LabelStyle count = Style(30, true);
+  count.color = Color{255, 214, 64, 255};
+  fish.timer_txt = &kit::Label(panel, "timer_txt", "", {0, -4}, count);
   GameObject& bar =
-      Bar(panel, "time_bar", {0, -24}, {slot.size.x - 40, 12}, Color{255, 210, 70, 255});
+      Bar(panel, "time_bar", {0, -h + 18}, {slot.size.x - 28, 12}, Color{255, 210, 70, 255});
   bar.transform().localScale = fish.FVectorTime;
   fish.energy_t_time = &bar;
   panel.SetActive(false);
@@ -132,12 +163,15 @@ void BuildDiveHud(LifeSceneParts& parts) {
   GameObject& hud = *parts.hud;
   BGManager& bg = *parts.bg;
   FishManager& fish = *parts.fish;
-  bg.deep_txt = &Caption(hud, "depth_txt", hud::kDepthText, 34);
+  bg.deep_txt = &Caption(hud, "depth_txt", hud::kDepthText, 32, TextAlign::Left);
   BuildOxygen(hud, bg);
   BuildButtons(parts, hud, bg);
   BuildFishTexts(hud, bg, fish);
   BuildTimePanel(hud, bg, fish);
-  bg.total_catch_fish_txt = &Caption(hud, "storage_txt", hud::kStorageText, 20);
+  bg.total_catch_fish_txt = &Caption(hud, "storage_txt", hud::kStorageText, 20, TextAlign::Right);
+  // The two labels shown at the surface sit on white clouds and sails: a heavier outline.
+  bg.deep_txt->outlineWidth = 3;
+  bg.total_catch_fish_txt->outlineWidth = 3;
   // Where flying coins and gems land: the money and gem icons of the top bar.
   fish.coin_ui_t = &kit::Node(hud, "coin_ui_pos", hud::kCoinIcon.center).transform();
   fish.bosuk_ui_t = &kit::Node(hud, "bosuk_ui_pos", hud::kGemIcon.center).transform();

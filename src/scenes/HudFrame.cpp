@@ -1,5 +1,7 @@
 // The HUD's frame: the top bar with the counter frames and the top buttons, the bottom bar with
 // its five tabs, the two badges, the item-panel toggle, BannerZon and the camera helpers.
+#include <cmath>
+
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
@@ -46,10 +48,18 @@ Text& TabLabel(GameObject& tab, const char* korean, const char* english) {
   return label;
 }
 
+// A bar's panel from `edge` (its inner edge on the design) outwards by `depth`, wider than the
+// design, so a window of another shape sees no world beside or beyond the bar.
+void BarPanel(GameObject& parent, const char* name, float edge, float depth) {
+  kit::Panel(parent, name, "panel_dark", {320, edge + depth / 2},
+             {hud::kBarSpan, std::fabs(depth)});
+}
+
 void BuildTopBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
   GameObject& top = kit::Node(hud, "top", {0, 0});
-  kit::Panel(top, "top_bar", "panel_dark", hud::kTopBar.center, hud::kTopBar.size);
-  CounterFrame(top, "coin_frame", {172, hud::kCoinIcon.center.y}, {304, 40});
+  const float top_edge = hud::kTopBar.center.y - hud::kTopBar.size.y / 2;
+  BarPanel(top, "top_bar", top_edge, 600);
+  CounterFrame(top, "coin_frame", {187, hud::kCoinIcon.center.y}, {334, 40});
   kit::Image(top, "coin_icon", "icon_coin", hud::kCoinIcon.center, hud::kCoinIcon.size);
   CounterFrame(top, "gem_frame", {108, hud::kGemIcon.center.y}, {176, 40});
   kit::Image(top, "gem_icon", "icon_gem", hud::kGemIcon.center, hud::kGemIcon.size);
@@ -70,6 +80,7 @@ void BuildTopBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
   Text& caption =
       kit::Label(hud, "free_timer_txt", "", hud::kFreeGemCaption.center,
                  {.size = 20, .color = kit::kTitleColor, .bold = true, .outline = true});
+  caption.box = hud::kFreeGemCaption.size;
   (void)free_gem;
   parts.ui->free_timer_txt = &caption;
   parts.bg->free_bosuk_txt = &caption;
@@ -77,7 +88,7 @@ void BuildTopBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
 
 void BuildBottomBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
   GameObject& bottom = kit::Node(hud, "bottom", {0, 0});
-  kit::Panel(bottom, "bottom_bar", "panel_dark", hud::kBottomBar.center, hud::kBottomBar.size);
+  BarPanel(bottom, "bottom_bar", hud::kBottomBar.center.y + hud::kBottomBar.size.y / 2, -600);
   struct Tab {
     const char* key;
     const char* icon;
@@ -105,13 +116,16 @@ void BuildBottomBar(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
 void BuildItemToggle(LifeSceneParts& parts, GameObject& hud, GameObject& ui) {
   GameObject& toggle = kit::Node(hud, "ItemShowBtn", hud::kItemToggle.center);
   // "a" is the open look: pressing it closes the panel; "b" the closed look opens it.
+  const Vec2 size = hud::kItemToggle.size;
   GameObject& open =
-      kit::IconButton(toggle, "a", "toggle_a", {0, 0}, {72, 72}, &ui, "item_show", "false");
+      kit::IconButton(toggle, "a", "toggle_a", {0, 0}, size, &ui, "item_show", "false");
   GameObject& closed =
-      kit::IconButton(toggle, "b", "toggle_b", {0, 0}, {72, 72}, &ui, "item_show", "true");
-  const kit::LabelStyle caption{.size = 18, .color = Color::White(), .bold = true, .outline = true};
-  parts.bg->close_btn_txt_1 = &kit::Label(open, "txt", "", {0, -46}, caption);
-  parts.bg->close_btn_txt_2 = &kit::Label(closed, "txt", "", {0, -46}, caption);
+      kit::IconButton(toggle, "b", "toggle_b", {0, 0}, size, &ui, "item_show", "true");
+  // The caption hangs just under the button, clear of the bottom bar.
+  const kit::LabelStyle caption{.size = 17, .color = Color::White(), .bold = true, .outline = true};
+  const Vec2 under{0, -size.y / 2 - 10};
+  parts.bg->close_btn_txt_1 = &kit::Label(open, "txt", "", under, caption);
+  parts.bg->close_btn_txt_2 = &kit::Label(closed, "txt", "", under, caption);
   closed.SetActive(false);
   parts.ui->ItemShowBtn = &toggle;
 }

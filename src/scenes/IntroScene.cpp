@@ -40,17 +40,18 @@ void BuildIntroScene(Scene& scene) {
   logo.transform().localPosition = {320, 690, 0};
   logo.AddComponent<Sprite>("intro_logo");
 
-  Text& title_1 = MakeText(scene, &root, "title_1", {320, 740, -1}, 64);
+  // Both title lines inside the logo frame's inner area (y 585..745).
+  Text& title_1 = MakeText(scene, &root, "title_1", {320, 705, -1}, 64);
   title_1.bold = true;
   title_1.color = kTitleColor;
-  Text& title_2 = MakeText(scene, &root, "title_2", {320, 650, -1}, 56);
+  Text& title_2 = MakeText(scene, &root, "title_2", {320, 625, -1}, 56);
   title_2.bold = true;
   title_2.color = kTitleColor;
   Text& ver = MakeText(scene, &root, "ver", {620, 26, -1}, 22);
   ver.align = TextAlign::Right;
 
   GameObject& prompt = scene.CreateObject("TouchShow", &root);
-  prompt.transform().localPosition = {320, 220, -1};
+  prompt.transform().localPosition = {320, 150, -1};  // under the diver's feet
   Text& touch = MakeText(scene, &prompt, "touch", {}, 40);
   touch.bold = true;
 

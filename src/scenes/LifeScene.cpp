@@ -55,6 +55,7 @@ void BuildLifeScene(Scene& scene) {
   BuildDiveHud(parts);
   BuildProgressScreens(parts);
   BuildRewardScreens(parts);
+  BuildComfort(parts);
 }
 
 }  // namespace tolm

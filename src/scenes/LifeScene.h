@@ -37,6 +37,7 @@ void BuildDiveHud(LifeSceneParts& parts);        // depth, oxygen, dive buttons,
 void BuildHudFrame(LifeSceneParts& parts);       // top and bottom bars, top buttons, badges, banner
 void BuildProgressScreens(LifeSceneParts& parts);  // info, upgrade, tools, heritage, exchange, depth select, map, ending
 void BuildRewardScreens(LifeSceneParts& parts);  // missions, settings, reset, exit, coupon, gift box, free gems, ranking
+void BuildComfort(LifeSceneParts& parts);        // desktop keys, key help, reduced motion, text size
 
 // ---- templates, each family in its own file ----
 void RegisterPlayTemplates(Scene& scene);   // harpoons, floating texts, effects, sound manager

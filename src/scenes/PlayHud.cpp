@@ -15,6 +15,7 @@
 #include "play/TouchManager.h"
 #include "scenes/HudLayout.h"
 #include "scenes/LifeScene.h"
+#include "shell/ComfortSettings.h"
 #include "shell/CtrMomentMessagePop.h"
 #include "shell/UIManager.h"
 #include "state/Tags.h"
@@ -65,7 +66,9 @@ void PressCalls(GameObject& button, Vec2 size, GameObject& target, const std::st
 
 // A left-aligned number; the HUD frame draws its icon and frame.
 Text& MakeCounter(Scene& scene, GameObject* hud, const char* name, const hud::Slot& slot) {
-  return AddText(Node(scene, hud, name, slot.center), 28, TextAlign::Left);
+  Text& text = AddText(Node(scene, hud, name, slot.center), hud::kCounterSize, TextAlign::Left);
+  text.box = slot.size;
+  return text;
 }
 
 // A bar that fills from its left end: its pivot object is scaled in x, and the text "txt" (if
@@ -116,11 +119,17 @@ void BuildBoosts(LifeSceneParts& parts, TouchManager& touch) {
     GameObject& button = Node(scene, &panel, name.c_str(), {hud::kBoostX[n], hud::kBoostRowY});
     GameObject& idle = Node(scene, &button, "a", {});
     AddSprite(idle, kBoostFaces[n], hud::kBoostSize);
-    Text& label = AddText(Node(scene, &idle, "txt", {0, -30}, -1), 18);
     GameObject& running = Node(scene, &button, "b", {});
     AddSprite(running, "boost_running", hud::kBoostSize);
-    Text& count = AddText(Node(scene, &running, "txt", {}, -1), 30);
+    Text& count = AddText(Node(scene, &running, "txt", {0, 2}, -1), 28);
     running.SetActive(false);
+    // The faces draw what each boost is; the label hangs under the button in small type, so it
+    // names the boost while its countdown runs too.
+    Text& label = AddText(Node(scene, &button, "label", {0, -hud::kBoostSize.y / 2 - 1}, -1),
+                          hud::kBoostLabelSize);
+    label.anchor = TextAnchor::Top;
+    label.lineSpacing = 1.0f;
+    label.box = hud::kBoostLabelBox;
     touch.time_a[n] = &idle;
     touch.time_b[n] = &running;
     touch.time_txt[n] = &count;
@@ -129,7 +138,8 @@ void BuildBoosts(LifeSceneParts& parts, TouchManager& touch) {
   }
 }
 
-// A warm frame around the screen that breathes while a fever runs; its middle stays clear.
+// A warm frame around the screen that breathes while a fever runs (glows steadily under reduced
+// motion); its middle stays clear.
 GameObject& BuildFeverGlow(LifeSceneParts& parts) {
   Scene& scene = *parts.scene;
   GameObject& glow = Node(scene, parts.hud, "fever", {320, 480}, 50);
@@ -144,6 +154,7 @@ GameObject& BuildFeverGlow(LifeSceneParts& parts) {
                 {0.9f, {}, {1, 1, 1}, 0, Color{255, 255, 255, 255}}};
   animator.AddClip(std::move(pulse));
   animator.Play("pulse");
+  glow.AddComponent<SteadyGlow>();  // no pulse under reduced motion
   glow.SetActive(false);
   return glow;
 }

@@ -14,7 +14,7 @@ kit::ScreenParts ProgressScreen(LifeSceneParts& parts, const char* name, float z
 }
 
 void BuildProgressScreens(LifeSceneParts& parts) {
-  BuildScreenPlaceholders(parts);
+  BuildRewardScreenFrames(parts);
   BuildInfoScreen(parts);
   BuildUpgradeScreen(parts);
   BuildToolScreen(parts);

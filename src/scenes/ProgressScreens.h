@@ -20,8 +20,8 @@ void BuildInfoScreen(LifeSceneParts& parts);
 void BuildEndingScreen(LifeSceneParts& parts);
 void BuildDepthSelectScreen(LifeSceneParts& parts);
 void BuildMapScreen(LifeSceneParts& parts);
-// Framed, empty screens for missions, settings, gift box, ranking, free gems and coupons; their
-// contents come with the reward screens.
-void BuildScreenPlaceholders(LifeSceneParts& parts);
+// The frames of the mission, settings, gift box, ranking, free gem and coupon screens; their
+// contents are added by the reward screens' builder.
+void BuildRewardScreenFrames(LifeSceneParts& parts);
 
 }  // namespace tolm

@@ -49,7 +49,10 @@ void CtrLogo::Awake() {
 }
 
 void CtrLogo::Update() {
-  if (!scene().input().pointerWentDown()) return;
+  // On the desktop the fire key (Space) or Enter is the touch as well.
+  const Input& input = scene().input();
+  if (!input.pointerWentDown() && !input.keyWentDown(Key::Fire) && !input.keyWentDown(Key::Enter))
+    return;
   if (LOG_IN_ING)
     StartGame();
   else

@@ -22,7 +22,7 @@ class CtrLogo : public Component {
   bool LOG_IN_ING = false;          // a sign-in attempt has been made
 
   void Awake() override;   // device settings, language, texts, the blink
-  void Update() override;  // a touch on the screen
+  void Update() override;  // a touch on the screen (or Space or Enter on the desktop)
   void OnApplicationPause(bool paused) override;
 
   void tw();         // show the prompt if hidden, else hide it

@@ -40,13 +40,16 @@ void EnvPop::Awake() {
   Answer("init_no", [this] { init_no(); });
   Answer("ExitGame", [this] { ExitGame(); });
   Answer("cupon", [this] { cupon(); });
+  Answer("backup", [this] { backup(); });
   Answer("review", [this] { review(); });
   Answer("others", [this] { others(); });
   Answer("utube", [this] { utube(); });
   Answer("mail", [this] { mail(); });
 }
 
-void EnvPop::OnEnable() { WriteLabels(); }
+void EnvPop::OnEnable() {
+  WriteLabels();
+}
 
 void EnvPop::WriteLabels() {
   for (size_t i = 1; i < kLabels.size(); ++i)
@@ -96,6 +99,11 @@ void EnvPop::cupon() {
   PlaySound(scene(), "button");
   if (aUIManager) aUIManager->cupon();
   gameObject().SetActive(false);
+}
+
+void EnvPop::backup() {
+  PlaySound(scene(), "button");
+  if (backup_obj) backup_obj->SetActive(true);
 }
 
 void EnvPop::Open(const std::string& url) {

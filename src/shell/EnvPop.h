@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: music and effects switches, the language buttons, the reset behind its
-// confirmation, the exit popup, the coupon entry and the links (store page, developer page,
-// video channel, support mail). Links come from the settings of the build.
+// confirmation, the exit popup, the coupon entry, the backup screen and the links (store page,
+// developer page, video channel, support mail). Links come from the settings of the build.
 #include <array>
 #include <string>
 #include <string_view>
@@ -20,11 +20,12 @@ class EnvPop : public Component {
  public:
   UIManager* aUIManager = nullptr;
   GameManager* aGameManager = nullptr;
-  Text* on_txt_1 = nullptr;            // scene: label of the effects switch
-  Text* on_txt_2 = nullptr;            // scene: label of the music switch
-  AudioSource* bg_audio = nullptr;     // scene: the play scene's music
-  GameObject* init_obj = nullptr;      // scene: the reset confirmation
-  GameObject* exit_obj = nullptr;      // scene: the exit popup
+  Text* on_txt_1 = nullptr;             // scene: label of the effects switch
+  Text* on_txt_2 = nullptr;             // scene: label of the music switch
+  AudioSource* bg_audio = nullptr;      // scene: the play scene's music
+  GameObject* init_obj = nullptr;       // scene: the reset confirmation
+  GameObject* exit_obj = nullptr;       // scene: the exit popup
+  GameObject* backup_obj = nullptr;     // scene: the backup screen (save code out and in)
   std::array<Text*, 8> language_txt{};  // scene: labels 1..7 (index 0 unused)
 
   void Awake() override;     // finds the managers; answers the buttons' operations
@@ -39,6 +40,7 @@ class EnvPop : public Component {
   void init_no();    // closes the reset confirmation
   void ExitGame();   // opens the exit popup, silently
   void cupon();      // opens the coupon popup in place of this screen
+  void backup();     // opens the backup screen over this one
   void review();     // the game's store page
   void others();     // the maker's developer page
   void utube();      // the maker's video channel

@@ -4,13 +4,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
+#include "platform/store/SaveBackups.h"
 #include "platform/store/TamperStore.h"
 #include "state/GameVar.h"
+#include "state/SavedGame.h"
 
 namespace tolm {
 namespace {
 
 TamperStore* g_store = nullptr;
+bool g_rescue_tried = false;  // for the attached store
+SaveRescue g_rescue = SaveRescue::None;
 
 struct MissionKeys {
   std::array<std::string, kMissionCount + 1> kills;   // KILLSU_REWARD_LEVEL_k
@@ -75,10 +79,84 @@ TamperStore* StoreFor(const char* operation) {
   return g_store;
 }
 
+// How a field is stored, and its value as the check reads it.
+template <class T>
+SavedValue ValueOf(std::string_view key, const T& field) {
+  using P = Plain<T>;
+  if constexpr (std::is_same_v<P, uint64_t>) {
+    return {key, TamperStore::Kind::String, std::to_string(field)};
+  } else if constexpr (std::is_same_v<P, bool>) {
+    return {key, TamperStore::Kind::Int, field ? "1" : "0"};
+  } else {
+    static_assert(std::is_same_v<P, int32_t>);
+    return {key, TamperStore::Kind::Int, std::to_string(field)};
+  }
+}
+
+// A store that had to start afresh over a damaged file gets the newest backup that holds a whole
+// save, before anything reads it; once per attached store, and only while nothing was saved into
+// the fresh one.
+void RescueDamagedSave(TamperStore& store) {
+  if (g_rescue_tried || !store.Plain().StartedOverDamagedFile()) return;
+  g_rescue_tried = true;
+  if (HoldsWholeSave(store)) return;
+  SaveBackups backups(store.Plain());
+  const auto restored = backups.RestoreNewestGood(
+      [&store](PrefStore& snapshot) { return HoldsWholeSave(store.Over(snapshot)); });
+  g_rescue = restored ? SaveRescue::FromBackup : SaveRescue::NoBackup;
+  if (!restored)
+    LogError("GameVar.Load: the damaged save had no good backup; the game starts afresh");
+}
+
 }  // namespace
+
+std::vector<SavedValue> SavedValues(const GameVarRecord& r) {
+  std::vector<SavedValue> values;
+  values.reserve(111);
+  ForEachSaved(r, [&values](std::string_view key, const auto& field) {
+    values.push_back(ValueOf(key, field));
+  });
+  return values;
+}
+
+bool WriteSavedValues(TamperStore& store, const std::vector<SavedValue>& values) {
+  PrefStore::Batch batch(store.Plain());
+  bool written = true;
+  for (const SavedValue& v : values) {
+    if (v.kind == TamperStore::Kind::String) {
+      written = store.SetString(v.key, v.value) && written;
+      continue;
+    }
+    int32_t number = 0;
+    const auto [end, error] =
+        std::from_chars(v.value.data(), v.value.data() + v.value.size(), number);
+    if (error != std::errc() || end != v.value.data() + v.value.size() || v.value.empty()) {
+      LogError("Saved value {} is no integer: {}", v.key, v.value);
+      return false;  // the batch keeps nothing
+    }
+    written = store.SetInt(v.key, number) && written;
+  }
+  return batch.Commit() && written;
+}
+
+bool HoldsWholeSave(const TamperStore& store) {
+  bool whole = true;
+  const GameVarRecord defaults;
+  ForEachSaved(defaults, [&](std::string_view key, const auto& field) {
+    if (whole) whole = store.Holds(key, ValueOf(key, field).kind);
+  });
+  return whole;
+}
+
+SaveRescue TakeSaveRescue() {
+  const SaveRescue rescue = g_rescue;
+  g_rescue = SaveRescue::None;
+  return rescue;
+}
 
 void GameVarRecord::AttachStore(TamperStore* store) {
   g_store = store;
+  g_rescue_tried = false;
 }
 
 TamperStore* GameVarRecord::AttachedStore() {
@@ -106,6 +184,7 @@ bool GameVarRecord::Save() const {
 bool GameVarRecord::Load() {
   TamperStore* store = StoreFor("Load");
   if (!store) return false;
+  RescueDamagedSave(*store);
   // One read transaction: every value comes from the same save.
   PrefStore::Batch batch(store->Plain());
   ForEachSaved(*this, [store](std::string_view key, auto& field) {

@@ -104,7 +104,8 @@ class BGManager : public Component {
   void SetStepDeepPos();
   // One step deeper when allowed; ignored while a popup is open or when not at a step.
   void SetNextPos();
-  // Plays the camera shake unless the target step is 226 or deeper.
+  // Plays the camera shake unless the target step is 226 or deeper or the player asked for
+  // reduced motion.
   void CamHit();
 
   // ---- ascent (BGManagerAscent.cpp) ----

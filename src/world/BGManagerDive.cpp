@@ -5,6 +5,7 @@
 #include "play/TouchManager.h"
 #include "play/char_img.h"
 #include "play/charac.h"
+#include "shell/ComfortSettings.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -204,6 +205,7 @@ Routine BGManager::ZoomAfterArrival() {
 
 void BGManager::CamHit() {
   if (GameVar.target_deep_level >= kNoShakeFrom || !cam_hit) return;
+  if (ReducedMotion(scene())) return;  // the player's choice: no shaking picture
   cam_hit->Play("cam_hit");
 }
 

@@ -1,5 +1,6 @@
 // The desktop application on SDL's offscreen driver: a frame per Tick drawn and read back, quit
 // from the game, a window shrunk to one pixel and back.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -66,6 +67,33 @@ TEST_F(Desktop, QuitEndsAfterTheFrameWithOneNotification) {
   EXPECT_FALSE(app->Tick());
   EXPECT_EQ(probe->quits, 1);
   EXPECT_EQ(probe->updates, 1);
+}
+
+struct TouchLog : Component {
+  void Update() override {
+    const Input& in = scene().input();
+    for (int i = 0; i < in.touchCount(); ++i) phases.push_back(in.touch(i).phase);
+  }
+  std::vector<TouchPhase> phases;
+};
+
+TEST_F(Desktop, AQuickTapShowsItsPressInOneFrameAndItsReleaseInTheNext) {
+  GameObject& o = app->scene().CreateObject("touches");
+  auto& log = o.AddComponent<TouchLog>();
+  app->scene().Commit(o);
+  ASSERT_TRUE(app->Tick());
+  // A finger down and up between two frames, as a quick tap at a low frame rate arrives.
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = e.tfinger.y = 0.5f;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  ASSERT_TRUE(app->Tick());
+  EXPECT_EQ(log.phases, (std::vector<TouchPhase>{TouchPhase::Began}));
+  ASSERT_TRUE(app->Tick());
+  EXPECT_EQ(log.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
 
 TEST_F(Desktop, AOnePixelWindowDoesNotCrashAndTheViewRecovers) {

@@ -108,6 +108,32 @@ TEST_F(SdlEventInput, TheFirstFingerIsThePointerAndOthersAreIgnored) {
   EXPECT_EQ(input().pointerPosition(), (Vec2{320, 480}));
 }
 
+TEST_F(SdlEventInput, TheReleaseOfAPressOfTheSameFrameWaitsForTheNextFrame) {
+  struct Case {
+    const char* name;
+    SDL_Event down, up, other_up;
+  };
+  const Case cases[] = {
+      {"finger", Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Finger(SDL_FINGERUP, 3, 0.5f, 0.5f),
+       Finger(SDL_FINGERUP, 4, 0.5f, 0.5f)},
+      {"mouse", Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Mouse(SDL_MOUSEBUTTONUP, 10, 10),
+       Mouse(SDL_MOUSEBUTTONUP, 10, 10, SDL_TOUCH_MOUSEID)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(events.EndsAPressOfThisFrame(c.up)) << "nothing is pressed";
+    events.Handle(c.down, kHiDpi);
+    EXPECT_TRUE(events.EndsAPressOfThisFrame(c.up));
+    EXPECT_FALSE(events.EndsAPressOfThisFrame(c.other_up)) << "not the pointer's release";
+    EXPECT_FALSE(events.EndsAPressOfThisFrame(Mouse(SDL_MOUSEMOTION, 1, 1)));
+    p.Frames(1);
+    EXPECT_FALSE(events.EndsAPressOfThisFrame(c.up)) << "the press was seen in its own frame";
+    events.Handle(c.up, kHiDpi);
+    EXPECT_FALSE(input().pointerHeld());
+    p.Frames(1);
+  }
+}
+
 TEST_F(SdlEventInput, KeysBackAndFullscreen) {
   events.Handle(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE), kHiDpi);
   EXPECT_TRUE(input().keyWentDown(Key::Back));

@@ -320,3 +320,68 @@ TEST(Lifecycle, AwakeOfASceneBuildFindsItsNeighboursByTag) {
 
 }  // namespace
 }  // namespace tolm
+
+namespace tolm {
+namespace {
+
+// Whenever in a frame an object is made from a template (by a system before the updates, as
+// physics contacts do, by an Update, or by an OnDestroy at the end of the frame), its
+// components start once and then update every frame, though most frames start nothing.
+enum class MadeBy { System, Update, OnDestroy };
+
+struct Counter : Component {
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+  int starts = 0, updates = 0;
+};
+
+struct MakerSystem : SceneSystem {
+  explicit MakerSystem(Scene& scene) : scene(scene) {}
+  void BeforeUpdate(float) override {
+    if (armed) scene.Instantiate("made");
+    armed = false;
+  }
+  Scene& scene;
+  bool armed = false;
+};
+
+struct Maker : Component {
+  MadeBy by = MadeBy::Update;
+  int frames = 0;
+  void Update() override {
+    if (++frames != 2) return;
+    if (by == MadeBy::Update) scene().Instantiate("made");
+    if (by == MadeBy::OnDestroy) scene().Destroy(&gameObject());
+  }
+  void LateUpdate() override {
+    if (by == MadeBy::System && frames == 1) scene().System<MakerSystem>().armed = true;
+  }
+  void OnDestroy() override {
+    if (by == MadeBy::OnDestroy) scene().Instantiate("made");
+  }
+};
+
+TEST(Lifecycle, ObjectsMadeAtAnyPointOfAFrameStart) {
+  for (MadeBy by : {MadeBy::System, MadeBy::Update, MadeBy::OnDestroy}) {
+    SCOPED_TRACE(static_cast<int>(by));
+    HeadlessPlatform p;
+    p.scene().resources().Register("made", [](Scene& scene) -> GameObject& {
+      GameObject& o = scene.CreateObject("made");
+      o.AddComponent<Counter>();
+      return o;
+    });
+    p.scene().System<MakerSystem>();
+    GameObject& maker = p.scene().CreateObject("maker");
+    maker.AddComponent<Maker>().by = by;
+    p.scene().Commit(maker);
+    p.Frames(8);
+    GameObject* copy = p.scene().Find("made(Clone)");
+    ASSERT_NE(copy, nullptr);
+    const Counter* made = copy->GetComponent<Counter>();
+    EXPECT_EQ(made->starts, 1);
+    EXPECT_GE(made->updates, 4);
+  }
+}
+
+}  // namespace
+}  // namespace tolm

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/render/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -17,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::LogCapture;
 using test::TempFolder;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteAll(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -151,13 +147,13 @@ TEST(PrefStore, FileThatIsNoStoreIsKeptAsideAndAFreshStoreStarts) {
       {"text file", [](const std::string& path) { WriteAll(path, std::string(4096, 'x')); }},
       {"damaged header",
        [](const std::string& path) {
-         std::string bytes = ReadAll(path);
+         std::string bytes = ReadFileBytes(path);
          bytes.replace(0, 16, "not a database!");
          WriteAll(path, bytes);
        }},
       {"damaged page",
        [](const std::string& path) {
-         std::string bytes = ReadAll(path);
+         std::string bytes = ReadFileBytes(path);
          ASSERT_GT(bytes.size(), 3 * 4096u);
          bytes.replace(4096 + 8, 2048, std::string(2048, '\x5a'));
          WriteAll(path, bytes);
@@ -180,7 +176,7 @@ TEST(PrefStore, FileThatIsNoStoreIsKeptAsideAndAFreshStoreStarts) {
       ASSERT_TRUE(batch.Commit());
     }
     c.spoil(path);
-    const std::string spoiled = ReadAll(path);
+    const std::string spoiled = ReadFileBytes(path);
 
     LogCapture log;
     PrefStore store(path);
@@ -189,7 +185,7 @@ TEST(PrefStore, FileThatIsNoStoreIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(store.SetInt("start_game", 1));
     const std::vector<std::string> aside = SetAside(folder);
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(ReadAll(folder.File(aside[0])) == spoiled) << "the file set aside was changed";
+    EXPECT_TRUE(ReadFileBytes(folder.File(aside[0])) == spoiled) << "the file set aside was changed";
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find(path), std::string::npos) << log.errors[0];
     EXPECT_NE(log.errors[0].find(folder.File(aside[0])), std::string::npos) << log.errors[0];
@@ -206,7 +202,7 @@ TEST(PrefStore, SecondDamagedFileDoesNotOverwriteTheFirst) {
   { PrefStore store(path); }
   const std::vector<std::string> aside = SetAside(folder);
   ASSERT_EQ(aside.size(), 2u);
-  EXPECT_TRUE(ReadAll(folder.File(aside[0])) != ReadAll(folder.File(aside[1])));
+  EXPECT_TRUE(ReadFileBytes(folder.File(aside[0])) != ReadFileBytes(folder.File(aside[1])));
 }
 
 TEST(PrefStore, FailedWritesLeaveNothingBehindAndTheNextTrySucceeds) {

@@ -65,10 +65,10 @@ TEST_F(FirstDive, StepsOneToFiveThenTheTimeLimitedStepSixIsWon) {
   EXPECT_GE(GameVar.KILLSU_REWARD_LEVEL[1], 15) << "every catch at step 6 counts for mission 1";
   EXPECT_EQ(GameVar.current_kill_fish_num, StageTables::Get().Goal(6));
 
-  // The player goes on to step 7, now the best step; the next time-limited step is 12.
+  // The player goes on to step 7, now the best step, and further until the dive ends.
   ASSERT_TRUE(PlayUntil([] { return GameVar.deep_level == 7; }, 60));
   ASSERT_TRUE(PlayUntil([&] { return AtSurface(); }, 10 * 60));
-  EXPECT_EQ(game.TextOf("HUD/dive_btn/txt"), "140m\ndive");
+  EXPECT_EQ(game.TextOf("HUD/dive_btn/txt"), std::to_string(GameVar.deep_level * 20) + "m\ndive");
   EXPECT_EQ(game.TextOf("HUD/depth_txt"), "depth 0m");
   EXPECT_EQ(game.TextOf("HUD/storage_txt"), "Sheep (" +
                                                 std::to_string(GameVar.total_catch_fish_num) + "/" +
@@ -76,6 +76,43 @@ TEST_F(FirstDive, StepsOneToFiveThenTheTimeLimitedStepSixIsWon) {
   EXPECT_GT(GameVar.jaksal_power_level, 1u) << "money went into the harpoon";
   EXPECT_TRUE(broken.empty()) << Lines(broken);
   EXPECT_GT(rules->seen().kills, 50u);
+}
+
+}  // namespace
+}  // namespace tolm::test
+
+namespace tolm::test {
+namespace {
+
+// As `tolmking --headless --autoplay` starts: at the intro, which takes a touch to sign in and
+// another to start; then the play scene and the first dive.
+TEST(FirstDiveFromTheIntro, TheIntroIsTouchedThroughAndTheFirstCatchesFollow) {
+  GameHarness game(GameOptions{.scene = "IntroScene", .load_save = false});
+  AutoPlayer bot(game.scene());
+  std::vector<AutoPlaySummary> minutes;
+  for (int i = 0; i < 2 * 60 * 60; ++i) {
+    bot.Step();
+    game.Frames(1);
+    if ((i + 1) % 3600 == 0) minutes.push_back(bot.Summary());
+  }
+  EXPECT_EQ(game.scene().sceneName(), "LifeScene");
+  ASSERT_EQ(minutes.size(), 2u);
+  EXPECT_NEAR(minutes[1].seconds, 120, 0.1);
+  EXPECT_GE(minutes[1].deep_level, 2u);
+  EXPECT_GT(minutes[1].kills, minutes[0].kills);
+  EXPECT_EQ(minutes[1].coin, GameVar.coin);
+}
+
+TEST(FirstDiveFromTheIntro, TheMinuteLineReadsTimeDepthMoneyGemsKillsAndDives) {
+  const AutoPlaySummary s{.seconds = 725.5,
+                          .deep_level = 23,
+                          .metres = 440,
+                          .coin = 1234567,
+                          .bosuk = 1200,
+                          .kills = 456,
+                          .dives = 9};
+  EXPECT_EQ(FormatSummary(s),
+            "12:05  step 23 (460 m)  depth 440 m  money 1,234,567  gems 1,200  kills 456  dives 9");
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ void Invariants::Rebase() {
   before_ = GameVar;
   events_.Skip();
   store_object_.reset();
+  play_scene_ = scene_->FindWithTag(tags::kBGManager);
 }
 
 uint64_t Invariants::Spent(std::string& what) const {
@@ -227,8 +228,13 @@ void Invariants::CheckStockAndBoosts(std::vector<std::string>& out) const {
 
 std::vector<std::string> Invariants::Check() {
   ++frame_;
-  ++seen_.frames;
   std::vector<std::string> broken;
+  if (!play_scene_) {
+    seen_.reloads += scene_->FindWithTag(tags::kBGManager) != nullptr;
+    Rebase();
+    return broken;
+  }
+  ++seen_.frames;
   const PlayEventCounts events = events_.Take();
   CheckMoney(events, broken);
   CheckNeverFalls(broken);

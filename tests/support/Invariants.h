@@ -30,6 +30,7 @@ struct PaymentsSeen {
   uint64_t hits = 0, kills = 0, floats = 0, coins = 0, exchanges = 0;
   uint64_t upgrade_levels = 0, tool_kinds = 0;
   uint64_t frames = 0;
+  uint64_t reloads = 0;  // the play scene was built while checked (after the intro, a backup)
 };
 
 class Invariants {
@@ -38,7 +39,9 @@ class Invariants {
   explicit Invariants(Scene& scene);
 
   // Checks the frame that ran since the last call (or the baseline); returns one line per broken
-  // rule, empty when all hold. The state after the frame becomes the next baseline.
+  // rule, empty when all hold. The state after the frame becomes the next baseline. A frame that
+  // built the play scene again (a backup loaded: the game starts over with it) is not checked:
+  // the record starts over, as after a restart.
   std::vector<std::string> Check();
   // Forgets the baseline: after a restart or a reset the record starts over.
   void Rebase();
@@ -52,6 +55,7 @@ class Invariants {
   StorePop* Store();  // the exchange screen's component, null when there is none
 
   Scene* scene_;
+  ObjectRef play_scene_;  // the dive controller's object of the scene checked
   ObjectRef store_object_;
   StorePop* store_ = nullptr;
   GameVarRecord before_;

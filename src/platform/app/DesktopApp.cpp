@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "platform/app/Language.h"
 #include "platform/app/SdlEvents.h"
@@ -13,14 +14,21 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ArtLibrary.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/Renderer.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/app/WebMain.h"
+#endif
 
 namespace tolm {
 
 namespace {
 
 constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall (debugger, drag) is not a leap in time
+// A still picture is drawn again after this long anyway, in case the system lost it unannounced.
+constexpr double kStillRedraw = 2.0;
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -64,8 +72,15 @@ struct DesktopApp::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<EventTranslator> events;
+  std::vector<SDL_Event> later;  // events held back for the next frame, in order
   bool started = false;
   double last_frame = 0, next_frame = 0;
+  // What the last drawn frame showed, and when it was drawn.
+  DrawList scratch;
+  uint64_t shown_key = 0;
+  double shown_at = 0;
+  bool shown_any = false;
+  bool text_input = true;  // SDL starts with text input on
 
   WindowMetrics Metrics() const {
     WindowMetrics m;
@@ -145,6 +160,13 @@ void DesktopApp::SetWindowSize(int width, int height) {
   SDL_SetWindowSize(sdl_->window, width, height);
 }
 
+void DesktopApp::SetWindowShown(bool shown) {
+  if (shown)
+    SDL_ShowWindow(sdl_->window);
+  else
+    SDL_HideWindow(sdl_->window);
+}
+
 int DesktopApp::pixelWidth() const {
   return sdl_->Metrics().pixelWidth;
 }
@@ -158,8 +180,18 @@ void DesktopApp::OpenURL(std::string_view url) {
              url);
     return;
   }
+#ifdef __EMSCRIPTEN__
+  // SDL's own would give the new tab a handle on the game's page.
+  OpenUrlInNewTab(std::string(url).c_str());
+#else
   if (SDL_OpenURL(std::string(url).c_str()) != 0)
     LogError("cannot open {}: {}", url, SDL_GetError());
+#endif
+}
+
+void DesktopApp::SetPageHidden(bool hidden) {
+  sdl_->events->SetPaused(hidden);
+  sdl_->last_frame = 0;
 }
 
 void DesktopApp::SetScreenSleep(bool allowed) {
@@ -184,21 +216,66 @@ bool DesktopApp::Finish() {
 }
 
 void DesktopApp::Pace() {
-  if (config_.offscreen || target_fps_ <= 0) return;
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame; waiting here would freeze the page.
+  const bool browser = true;
+#else
+  const bool browser = false;
+#endif
+  if (browser || config_.offscreen || target_fps_ <= 0) return;
   double budget = 1.0 / target_fps_, now = Seconds();
   sdl_->next_frame += budget;
-  // Far behind (a stall) or never started: start counting again from now.
-  if (sdl_->next_frame < now - budget || sdl_->next_frame > now + budget) sdl_->next_frame = now;
+  // Far behind (a stall) or never started: start counting again from now. Waking a little early
+  // (the wait is whole milliseconds) leaves the next frame just over a budget ahead; only a clock
+  // far ahead starts again.
+  if (sdl_->next_frame < now - budget) sdl_->next_frame = now;
+  if (sdl_->next_frame > now + 2 * budget) sdl_->next_frame = now + budget;
   double wait = sdl_->next_frame - now;
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+// A frame is drawn only when it would look different from the one on screen (or the window lost
+// its picture, or a capture wants it); a hidden window draws nothing. The scene ticks either way,
+// so game time runs on.
+bool DesktopApp::DrawNow(bool capture, const WindowMetrics& metrics, double now) {
+  bool redraw = sdl_->events->TakeRedraw();
+  bool hidden = sdl_->events->hidden() || (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_HIDDEN);
+  if (hidden && !capture && !config_.alwaysDraw) return false;
+  uint64_t key = FrameKey(*scene_, metrics.pixelWidth, metrics.pixelHeight, sdl_->scratch);
+  bool draw = capture || redraw || config_.alwaysDraw || !sdl_->shown_any ||
+              key != sdl_->shown_key || now - sdl_->shown_at >= kStillRedraw;
+  if (!draw) return false;
+  sdl_->shown_key = key;
+  sdl_->shown_at = now;
+  sdl_->shown_any = true;
+  return true;
+}
+
+// Typing goes to a text field only while one takes it (on phones this shows the keyboard).
+void DesktopApp::UpdateTextInput() {
+  bool wanted = scene_->input().textEntry();
+  if (wanted == sdl_->text_input) return;
+  sdl_->text_input = wanted;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 bool DesktopApp::Tick(Image* capture) {
   if (finished_) return false;
   WindowMetrics metrics = sdl_->Metrics();
+  std::vector<SDL_Event> arrived;
+  arrived.swap(sdl_->later);
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    WindowAction action = sdl_->events->Handle(event, metrics);
+  while (SDL_PollEvent(&event)) arrived.push_back(event);
+  for (const SDL_Event& e : arrived) {
+    // A release of this frame's press, and everything after it, waits for the next frame.
+    if (!sdl_->later.empty() || sdl_->events->EndsAPressOfThisFrame(e)) {
+      sdl_->later.push_back(e);
+      continue;
+    }
+    WindowAction action = sdl_->events->Handle(e, metrics);
     if (action == WindowAction::Quit) quit_ = true;
     if (action == WindowAction::ToggleFullscreen) ToggleFullscreen();
   }
@@ -212,7 +289,9 @@ bool DesktopApp::Tick(Image* capture) {
   sdl_->last_frame = now;
   // Minimised: the game is paused; nothing runs or draws until it comes back.
   if (sdl_->events->paused() && !config_.offscreen && !capture) {
-    SDL_WaitEventTimeout(nullptr, 100);
+#ifndef __EMSCRIPTEN__
+    SDL_WaitEventTimeout(nullptr, 100);  // a browser stops calling instead
+#endif
     sdl_->last_frame = 0;
     return true;
   }
@@ -220,6 +299,12 @@ bool DesktopApp::Tick(Image* capture) {
   scene_->input().SetScreenSize(
       {static_cast<float>(metrics.pixelWidth), static_cast<float>(metrics.pixelHeight)});
   scene_->Tick(dt);
+  UpdateTextInput();
+  ++frames_ticked_;
+  if (!DrawNow(capture != nullptr, metrics, scene_->clock().unscaledTime())) {
+    Pace();
+    return true;
+  }
   renderer_->Render(*scene_, metrics.pixelWidth, metrics.pixelHeight);
   if (capture) *capture = ReadPixels(sdl_->renderer, metrics.pixelWidth, metrics.pixelHeight);
   SDL_RenderPresent(sdl_->renderer);

@@ -17,6 +17,7 @@ class ArtLibrary;
 class AudioDevice;
 class Scene;
 class Renderer;
+struct WindowMetrics;
 struct Image;
 
 struct DesktopConfig {
@@ -27,6 +28,7 @@ struct DesktopConfig {
   std::filesystem::path artDir;
   std::filesystem::path soundsDir;  // empty: the audio service's default
   bool sound = true;                // false: silent (screenshots)
+  bool alwaysDraw = false;  // draw every frame, even hidden or unchanged (benchmarks compare)
   FontFiles fonts;
   uint64_t seed = 1;
   // When the program started, for the start-to-first-frame figure in the log.
@@ -47,9 +49,17 @@ class DesktopApp : public Application {
   bool Tick(Image* capture = nullptr);
   // Resizes the window (points), as a player dragging its edge would.
   void SetWindowSize(int width, int height);
+  // The page holding the game was hidden or shown again (web): the pause notifications, and a
+  // frame time that does not count the hidden time.
+  void SetPageHidden(bool hidden);
+  // Hides or shows the window, as the system does (another workspace, a hidden program).
+  void SetWindowShown(bool shown);
   // Pixels of the drawable area.
   int pixelWidth() const;
   int pixelHeight() const;
+  // Frames run, and frames drawn (a frame that would look like the one shown is not drawn).
+  uint64_t framesTicked() const { return frames_ticked_; }
+  uint64_t framesDrawn() const { return frames_; }
 
   // ---- Application ----
   void Quit() override { quit_ = true; }
@@ -67,6 +77,8 @@ class DesktopApp : public Application {
   bool Finish();
   void ToggleFullscreen();
   void Pace();
+  bool DrawNow(bool capture, const WindowMetrics& metrics, double now);
+  void UpdateTextInput();
 
   DesktopConfig config_;
   std::unique_ptr<Sdl> sdl_;
@@ -77,7 +89,8 @@ class DesktopApp : public Application {
   std::string language_;
   bool quit_ = false, finished_ = false, multi_touch_ = false;
   int target_fps_ = 60;
-  uint64_t frames_ = 0;
+  uint64_t frames_ = 0;  // drawn
+  uint64_t frames_ticked_ = 0;
 };
 
 // Whether an address may be handed to the system's opener: web and mail addresses only.

@@ -41,6 +41,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                "With --screenshot: take the picture from a real window");
   app.add_option("--frames", o.frames, "Frames to run (screenshot: before the picture; default 1)")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--autoplay", o.autoplay,
+                 "With --headless: the automatic player plays this many seconds, one line a minute")
+      ->check(CLI::PositiveNumber);
   app.add_option("--size", size,
                  "Picture or window size in pixels, WxH (screenshot default 640x960)");
   app.add_option("--font", font, "Font file for labels instead of NanumGothic");
@@ -61,6 +64,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (headless && !screenshot.empty()) {
     out.exitCode = 2;
     out.message = "--headless draws nothing; --screenshot already runs without a window\n";
+    return out;
+  }
+  if (o.autoplay > 0 && !headless) {
+    out.exitCode = 2;
+    out.message = "--autoplay only goes with --headless\n";
     return out;
   }
   if (o.screenshotFromWindow && screenshot.empty()) {

@@ -26,6 +26,7 @@ struct LaunchOptions {
   std::filesystem::path screenshot;
   bool screenshotFromWindow = false;
   int frames = -1;            // -1: 1 for a screenshot, else until the game quits
+  double autoplay = 0;        // headless: seconds of automatic play (0: none)
   int width = 0, height = 0;  // 0: 640 x 960 offscreen, else a window fitted to the display
 };
 

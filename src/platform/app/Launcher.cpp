@@ -15,6 +15,12 @@
 #include "platform/render/Gpu.h"
 #include "platform/store/PrefStore.h"
 
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+
+#include "platform/app/WebMain.h"
+#endif
+
 namespace tolm {
 
 namespace {
@@ -23,7 +29,8 @@ uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes) {
+int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes,
+                const HeadlessDriver& autoplay) {
   HeadlessOptions h;
   h.seed = options.seed.value_or(1);
   h.language = options.language.empty() ? "English" : options.language;
@@ -37,6 +44,13 @@ int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes)
   std::string first = register_scenes(platform.scene(), options);
   if (first.empty()) return 1;
   platform.scene().LoadScene(first);
+  if (options.autoplay > 0) {
+    if (!autoplay) {
+      LogError("this program has no automatic player");
+      return 2;
+    }
+    return autoplay(platform, options);
+  }
   int frames = 0;
   while ((options.frames <= 0 || frames < options.frames) && !platform.app().quitRequested()) {
     platform.Frames(1);
@@ -50,6 +64,12 @@ int RunHeadless(LaunchOptions options, const SceneRegistration& register_scenes)
 
 int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
                std::chrono::steady_clock::time_point started) {
+#ifdef __EMSCRIPTEN__
+  // A browser has no fontconfig: the font comes in the data package.
+  if (options.font.empty()) options.font = options.assetsDir / "fonts" / "NanumGothic.ttf";
+  if (options.fontBold.empty())
+    options.fontBold = options.assetsDir / "fonts" / "NanumGothicBold.ttf";
+#endif
   FontLookup fonts = FindFonts(options.font, options.fontBold);
   if (!fonts.error.empty()) {
     LogError("{}", fonts.error);
@@ -79,6 +99,9 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
   std::string first = register_scenes(app->scene(), options);
   if (first.empty()) return 1;
   app->scene().LoadScene(first);
+#ifdef __EMSCRIPTEN__
+  if (!screenshot) RunInBrowser(std::move(app));  // one Tick per browser frame; never returns
+#endif
   if (!screenshot) {
     int frames = 0;
     while (app->Tick()) {
@@ -99,8 +122,14 @@ int RunDesktop(LaunchOptions options, const SceneRegistration& register_scenes,
 
 }  // namespace
 
-int RunGame(int argc, char** argv, const SceneRegistration& register_scenes) {
+int RunGame(int argc, char** argv, const SceneRegistration& register_scenes,
+            const HeadlessDriver& autoplay) {
   auto started = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+  // The data package puts the assets at /assets, where the source tree keeps them: the parts
+  // that read the source tree's assets find them there.
+  setenv("TOLM_SOURCE_DIR", "/", 0);
+#endif
   CommandLine cl = ParseCommandLine(argc, argv);
   if (cl.exitCode) {
     std::fputs(cl.message.c_str(), *cl.exitCode == 0 ? stdout : stderr);
@@ -109,7 +138,7 @@ int RunGame(int argc, char** argv, const SceneRegistration& register_scenes) {
   LaunchOptions options = cl.options;
   options.artDir = options.assetsDir.empty() ? DefaultArtDir() : options.assetsDir / "art";
   if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
-  int code = options.mode == RunMode::Headless ? RunHeadless(options, register_scenes)
+  int code = options.mode == RunMode::Headless ? RunHeadless(options, register_scenes, autoplay)
                                                : RunDesktop(options, register_scenes, started);
   SDL_Quit();
   return code;

@@ -9,23 +9,30 @@ namespace tolm {
 
 namespace {
 
-// Keyboard shortcuts of the desktop game; phones have only the back key.
+// Keyboard shortcuts of the desktop game; phones have only the back key. Keys that type a
+// character are no shortcuts while a text field takes typing.
 constexpr struct {
   SDL_Keycode sdl;
   Key key;
+  bool types;
 } kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},     {SDLK_F11, Key::Fullscreen},
-    {SDLK_SPACE, Key::Fire},     {SDLK_d, Key::Dive},           {SDLK_n, Key::Next},
-    {SDLK_u, Key::Up},           {SDLK_1, Key::Boost1},         {SDLK_2, Key::Boost2},
-    {SDLK_3, Key::Boost3},       {SDLK_4, Key::Boost4},         {SDLK_5, Key::Boost5},
-    {SDLK_i, Key::Info},         {SDLK_g, Key::Upgrade},        {SDLK_t, Key::Tools},
-    {SDLK_h, Key::Heritage},     {SDLK_s, Key::Store},          {SDLK_F1, Key::Help},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Back, false},      {SDLK_AC_BACK, Key::Back, false},
+    {SDLK_F11, Key::Fullscreen, false},   {SDLK_SPACE, Key::Fire, true},
+    {SDLK_d, Key::Dive, true},            {SDLK_n, Key::Next, true},
+    {SDLK_u, Key::Up, true},              {SDLK_1, Key::Boost1, true},
+    {SDLK_2, Key::Boost2, true},          {SDLK_3, Key::Boost3, true},
+    {SDLK_4, Key::Boost4, true},          {SDLK_5, Key::Boost5, true},
+    {SDLK_i, Key::Info, true},            {SDLK_g, Key::Upgrade, true},
+    {SDLK_t, Key::Tools, true},           {SDLK_h, Key::Heritage, true},
+    {SDLK_s, Key::Store, true},           {SDLK_F1, Key::Help, false},
+    {SDLK_BACKSPACE, Key::Backspace, false}, {SDLK_RETURN, Key::Enter, false},
+    {SDLK_KP_ENTER, Key::Enter, false},
 };
 
-bool KeyFor(SDL_Keycode sdl, Key& out) {
+bool KeyFor(SDL_Keycode sdl, bool text_entry, Key& out) {
   for (const auto& entry : kKeys)
     if (entry.sdl == sdl) {
+      if (text_entry && entry.types) return false;
       out = entry.key;
       return true;
     }
@@ -63,6 +70,18 @@ void EventTranslator::SetFocused(bool focused) {
   focused_ = focused;
   if (!focused) ReleasePointer();  // a press must not stay held while another window has the mouse
   scene_.NotifyFocus(focused);
+}
+
+bool EventTranslator::EndsAPressOfThisFrame(const SDL_Event& e) const {
+  if (!scene_.input().pointerWentDown()) return false;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONUP:
+      return mouse_down_ && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT;
+    case SDL_FINGERUP:
+      return finger_down_ && e.tfinger.fingerId == finger_;
+    default:
+      return false;
+  }
 }
 
 WindowAction EventTranslator::Handle(const SDL_Event& e, const WindowMetrics& m) {
@@ -112,8 +131,9 @@ WindowAction EventTranslator::Handle(const SDL_Event& e, const WindowMetrics& m)
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       Key key;
-      if (!KeyFor(e.key.keysym.sym, key)) break;
       bool down = e.type == SDL_KEYDOWN;
+      // A key let go after text entry began still ends its hold (keys up always pass).
+      if (!KeyFor(e.key.keysym.sym, down && scene_.input().textEntry(), key)) break;
       if (down && e.key.repeat) break;
       scene_.input().SetKey(key, down);
       if (down && key == Key::Fullscreen) return WindowAction::ToggleFullscreen;
@@ -127,15 +147,26 @@ WindowAction EventTranslator::Handle(const SDL_Event& e, const WindowMetrics& m)
         case SDL_WINDOWEVENT_FOCUS_LOST:
           SetFocused(false);
           break;
-        // Minimised is paused; the window coming back in any way resumes.
+        // Minimised is paused; the window coming back in any way resumes, and shows a fresh
+        // frame even when the scene did not change.
         case SDL_WINDOWEVENT_MINIMIZED:
           SetPaused(true);
           break;
+        case SDL_WINDOWEVENT_SHOWN:
+          hidden_ = false;
+          [[fallthrough]];
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
           SetPaused(false);
+          redraw_ = true;
+          break;
+        // Hidden (unmapped, on no screen): the game runs on, nothing is drawn.
+        case SDL_WINDOWEVENT_HIDDEN:
+          hidden_ = true;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          redraw_ = true;
           break;
         case SDL_WINDOWEVENT_CLOSE:
           return WindowAction::Quit;

@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
+#ifndef __EMSCRIPTEN__
+#include <AL/alext.h>  // the loopback device of OpenAL Soft; a browser's OpenAL has none
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +20,7 @@ namespace tolm {
 struct AudioDevice::Al {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
-  LPALCRENDERSAMPLESSOFT render = nullptr;  // loopback only
+  void (*render)(ALCdevice*, ALCvoid*, ALCsizei) = nullptr;  // loopback only
 };
 
 namespace {
@@ -113,6 +115,9 @@ bool AudioDevice::OpenLoopback() {
     LogError("no loopback sound device ({}): the game runs silent", why);
     return false;
   };
+#ifdef __EMSCRIPTEN__
+  return fail("a browser has none");
+#else
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
     return fail("ALC_SOFT_loopback missing");
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
@@ -151,6 +156,7 @@ bool AudioDevice::OpenLoopback() {
   al_->context = context;
   al_->render = render;
   return true;
+#endif
 }
 
 AudioDevice::~AudioDevice() {

@@ -12,6 +12,7 @@ Scene& Component::scene() const { return object_->scene(); }
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on) object_->scene().start_pending_ = true;
   if (!awoken_ || removed_ || !object_->activeInHierarchy()) return;
   if (on)
     OnEnable();

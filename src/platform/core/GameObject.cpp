@@ -32,6 +32,7 @@ void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   bool was = activeInHierarchy();
   active_self_ = active;
+  ++scene_.hierarchy_changes_;
   bool now = activeInHierarchy();
   if (was == now || !committed_ || removed_) return;
   if (now)
@@ -45,6 +46,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++scene_.hierarchy_changes_;
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace tolm {
 
@@ -19,6 +20,8 @@ class Resources {
   bool Has(std::string_view path) const;
   // Null when no template has that path.
   const Factory* Find(std::string_view path) const;
+  // Every registered path, sorted.
+  std::vector<std::string> Paths() const;
 
  private:
   std::unordered_map<std::string, Factory> factories_;

@@ -67,6 +67,7 @@ void Scene::Commit(GameObject& root) {
 
 void Scene::AwakeAndEnable(Component& c) {
   if (c.removed_) return;
+  start_pending_ = true;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
@@ -252,19 +253,24 @@ void Scene::ForEachLiveComponent(F&& f) {
     if (o.destroyed_ || !o.activeInHierarchy()) continue;
     for (size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
+      const uint64_t changes = hierarchy_changes_;
       if (!c.removed_ && c.enabled_ && c.awoken_) f(c);
-      if (o.destroyed_ || !o.activeInHierarchy()) break;
+      if (o.destroyed_) break;
+      if (changes != hierarchy_changes_ && !o.activeInHierarchy()) break;
     }
   }
 }
 
 void Scene::StartAndUpdate() {
-  ForEachLiveComponent([](Component& c) {
-    if (!c.started_) {
-      c.started_ = true;
-      c.Start();
-    }
-  });
+  if (start_pending_) {
+    start_pending_ = false;  // a Start that wakes another component sets it again
+    ForEachLiveComponent([](Component& c) {
+      if (!c.started_) {
+        c.started_ = true;
+        c.Start();
+      }
+    });
+  }
   ForEachLiveComponent([](Component& c) {
     if (c.started_) c.Update();
   });
@@ -279,6 +285,7 @@ void Scene::LateUpdateAll() {
 void Scene::JoinPending() {
   // The batch joins before it is committed, so that Awake can find its neighbours by tag.
   while (!joining_.empty()) {
+    start_pending_ = true;  // committed earlier, their components start once they are walked
     size_t first = objects_.size();
     for (auto& o : joining_)
       if (!o->removed_) objects_.push_back(std::move(o));

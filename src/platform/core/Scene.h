@@ -153,6 +153,12 @@ class Scene {
   std::vector<SceneSystem*> system_order_;
   uint64_t next_id_ = 1;
   bool in_frame_ = false;
+  // Counts every change of an object's own active flag or parent, so that a frame's walk over
+  // the components asks an object again whether it is active only after a call changed one.
+  uint64_t hierarchy_changes_ = 0;
+  // Set whenever a component may have become live without having started, so that frames
+  // without such a component skip the Start walk.
+  bool start_pending_ = false;
 };
 
 }  // namespace tolm

@@ -31,6 +31,13 @@ class Input {
   void AddWheel(float delta) { wheel_ += delta; }
   void AddText(const std::string& utf8) { text_ += utf8; }
   void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+  // A text field takes typed letters while shown and focused: between Begin and End the keys
+  // that type (letters, digits, Space) are not shortcuts. Fields nest; End without Begin is
+  // ignored.
+  void BeginTextEntry() { ++text_entry_; }
+  void EndTextEntry() {
+    if (text_entry_ > 0) --text_entry_;
+  }
   // Ages the frame's events: began becomes stationary, ended touches go, per-frame flags clear.
   void EndFrame();
 
@@ -46,6 +53,7 @@ class Input {
   float wheel() const { return wheel_; }
   const std::string& text() const { return text_; }
   Vec2 screenSize() const { return screen_; }
+  bool textEntry() const { return text_entry_ > 0; }
 
  private:
   std::vector<Touch> touches_;
@@ -56,6 +64,7 @@ class Input {
   bool keys_down_[static_cast<int>(Key::Count)] = {};
   float wheel_ = 0;
   std::string text_;
+  int text_entry_ = 0;
 };
 
 }  // namespace tolm

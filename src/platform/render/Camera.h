@@ -17,6 +17,9 @@ class Camera : public Component {
   Vec2 referenceSize{640, 960};
   float zoom = 1;
   Layer layer = Layer::World;  // which objects this camera draws and hit-tests
+  // Labels seen through this camera are drawn this many times their size (the player's text
+  // size); above 1 each grows only as far as its box (TextBox) allows.
+  float textScale = 1;
 
   // The world area visible on a screen of `screen` pixels.
   ViewRect View(Vec2 screen) const;

@@ -2,6 +2,7 @@
 // What a frame draws, in order. Per layer, every shown sprite and label sorted by world z, farther
 // (larger z) first; equal z keeps tree order, so later siblings and children draw on top. A
 // ClipRect on an ancestor clips the item; nested clips intersect.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Transform.h"
@@ -33,5 +34,11 @@ struct DrawList {
 
 // Fills `out` from the scene; reads the scene only.
 void CollectDrawList(const Scene& scene, DrawList& out);
+
+// A digest of what a frame of width x height pixels would show: every drawn picture and label
+// with its look, its place on screen to the nearest pixel, its clip, and the cameras' text size.
+// Two frames with the same key look the same (up to movement under a pixel), so the second need
+// not be drawn. `scratch` is reused between calls.
+uint64_t FrameKey(const Scene& scene, int width, int height, DrawList& scratch);
 
 }  // namespace tolm

@@ -1,6 +1,8 @@
 #include "platform/render/Fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <system_error>
 #include <tuple>
@@ -9,6 +11,7 @@ namespace tolm {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The file fontconfig matches for the pattern, only if it really is the family asked for:
 // fontconfig answers every query with some font, usually DejaVu, which has no Hangul.
 std::filesystem::path Match(const char* pattern_text, const char* family) {
@@ -31,6 +34,7 @@ std::filesystem::path Match(const char* pattern_text, const char* family) {
   FcPatternDestroy(pattern);
   return path;
 }
+#endif
 
 bool IsFile(const std::filesystem::path& p) {
   std::error_code ec;
@@ -53,6 +57,13 @@ FontLookup FindFonts(const std::filesystem::path& regular_override,
     }
     *file = *given;
   }
+#ifdef __EMSCRIPTEN__
+  // A browser has no fontconfig: the web build names the font files of its data package.
+  if (out.files.regular.empty()) {
+    out.error = "no font for the labels: the web build names its font files with --font";
+    return out;
+  }
+#else
   if (out.files.regular.empty() || (out.files.bold.empty() && regular_override.empty())) {
     if (!FcInit()) {
       out.error = "fontconfig cannot start, so the font NanumGothic cannot be found";
@@ -62,6 +73,7 @@ FontLookup FindFonts(const std::filesystem::path& regular_override,
       out.files.regular = Match("NanumGothic:weight=regular", "NanumGothic");
     if (out.files.bold.empty()) out.files.bold = Match("NanumGothic:weight=bold", "NanumGothic");
   }
+#endif
   if (!IsFile(out.files.regular)) {
     out.files = {};
     out.error =

@@ -137,7 +137,10 @@ void Renderer::Render(const Scene& scene, int width, int height) {
         float scale = std::sqrt(std::fabs(item.world.Determinant()));
         if (!(scale > 1e-4f)) continue;
         float tppu = ppu * scale;
-        const TextImage* image = text_->Get(t, tppu);
+        float text_scale = camera ? camera->textScale : 1.0f;
+        const TextImage* image = text_scale == 1.0f
+                                     ? text_->Get(t, tppu)
+                                     : text_->Get(t, tppu, text_scale, TextBox(t));
         if (!image) continue;
         // The image in the label's own units, its pivot at the object.
         float l = -image->pivotX / tppu,

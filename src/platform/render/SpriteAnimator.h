@@ -40,6 +40,7 @@ class SpriteAnimator : public Component {
  public:
   void AddClip(AnimationClip clip);
   bool HasClip(std::string_view name) const;
+  const std::vector<AnimationClip>& clips() const { return clips_; }
   // Starts a clip from its beginning (a running clip stops without completing). Unknown names
   // log an error and change nothing.
   void Play(std::string_view name);

@@ -27,6 +27,18 @@ class Text : public Component {
   bool outline = false;
   Color outlineColor = Color::Black();
   float outlineWidth = 2;  // scene units
+  // The room the label may fill, in its own units, aligned as the text is (a left-aligned label's
+  // box starts at x, a top-anchored one's hangs from y); {0, 0}: the room its parent's picture
+  // leaves (see TextBox).
+  Vec2 box;
 };
+
+// The room a label may fill (scene units of the label; 0 in a direction: no limit there): its
+// `box` where set; else, when the label sits on a picture (its parent's, or a sibling's such as
+// a row's frame; the smallest that holds the label's position), the room from its position to
+// that picture's edges in the direction it grows (both ways for centred text); a wrap width
+// limits the width too. A caption placed beside a picture, or starting at its edge and growing
+// away from it, has no box.
+Vec2 TextBox(const Text& text);
 
 }  // namespace tolm

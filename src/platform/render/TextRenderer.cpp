@@ -23,7 +23,7 @@ int Pixels(float units, float ppu) {
   return std::clamp(static_cast<int>(std::lround(units * ppu)), 1, kMaxPixels);
 }
 
-int Measure(TTF_Font* font, const std::string& s) {
+int TextWidth(TTF_Font* font, const std::string& s) {
   int w = 0, h = 0;
   if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
   return w;
@@ -55,22 +55,6 @@ std::vector<std::string> Pieces(const std::string& text) {
   }
   return out;
 }
-
-struct Segment {
-  TTF_Font* font = nullptr;
-  TTF_Font* outline = nullptr;
-  int pixels = 0;
-  Color color;
-  std::string text;
-  int x = 0, width = 0;
-};
-
-struct Line {
-  std::vector<Segment> segments;
-  int basePixels = 0;  // font size of an empty line
-  int width = 0;       // without trailing spaces
-  int top = 0, height = 0, baseline = 0;
-};
 
 // Straight-alpha "over" of an ARGB8888 glyph surface onto the ARGB8888 label image.
 void Over(const SDL_Surface* src, std::vector<uint32_t>& dst, int dw, int dh, int ox, int oy) {
@@ -104,6 +88,31 @@ void Over(const SDL_Surface* src, std::vector<uint32_t>& dst, int dw, int dh, in
 }
 
 }  // namespace
+
+// A label laid out in pixels: its lines of runs, the block (lines without outline) and the box of
+// every glyph, outlines included, around the block's top-left corner.
+struct TextSegment {
+  TTF_Font* font = nullptr;
+  TTF_Font* outline = nullptr;
+  int pixels = 0;
+  Color color;
+  std::string text;
+  int x = 0, width = 0;
+};
+
+struct TextLine {
+  std::vector<TextSegment> segments;
+  int basePixels = 0;  // font size of an empty line
+  int width = 0;       // without trailing spaces
+  int top = 0, height = 0, baseline = 0;
+};
+
+struct TextLayout {
+  std::vector<TextLine> lines;
+  int outline = 0;
+  int blockWidth = 0, blockHeight = 0;
+  int minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, const FontFiles& fonts)
     : renderer_(renderer), files_(fonts) {
@@ -150,17 +159,19 @@ TTF_Font* TextRenderer::Font(bool bold, int pixels, int outline) {
   return font;
 }
 
-SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x, float* pivot_y) {
-  if (!ok() || text.text.empty() || !(ppu > 0)) return nullptr;
+bool TextRenderer::Layout(const Text& text, float ppu, TextLayout& out) {
+  out = {};
+  if (!ok() || text.text.empty() || !(ppu > 0)) return false;
   const Color base{text.color.r, text.color.g, text.color.b, 255};
   std::vector<RichRun> runs = ParseRichText(text.text, base, text.fontSize);
-  int outline =
-      text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * ppu))) : 0;
+  int& outline = out.outline;
+  outline = text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * ppu))) : 0;
   int wrap =
       text.wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.wrapWidth * ppu))) : 0;
 
   // ---- lines ----
-  std::vector<Line> lines(1);
+  std::vector<TextLine>& lines = out.lines;
+  lines.resize(1);
   lines[0].basePixels = Pixels(text.fontSize, ppu);
   int x = 0;
   auto new_line = [&](int base_pixels) {
@@ -170,15 +181,15 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
   };
   auto append = [&](TTF_Font* font, TTF_Font* outline_font, int px, Color color,
                     const std::string& piece) {
-    Line& line = lines.back();
+    TextLine& line = lines.back();
     if (!line.segments.empty() && line.segments.back().font == font &&
         line.segments.back().color == color) {
-      Segment& s = line.segments.back();
+      TextSegment& s = line.segments.back();
       s.text += piece;
-      s.width = Measure(font, s.text);  // measured whole, so kerning across words counts
+      s.width = TextWidth(font, s.text);  // measured whole, so kerning across words counts
       x = s.x + s.width;
     } else {
-      Segment s{font, outline_font, px, color, piece, x, Measure(font, piece)};
+      TextSegment s{font, outline_font, px, color, piece, x, TextWidth(font, piece)};
       x += s.width;
       line.segments.push_back(std::move(s));
     }
@@ -188,13 +199,13 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
     if (run.lineBreak) new_line(px);
     TTF_Font* font = Font(text.bold, px, 0);
     TTF_Font* outline_font = outline ? Font(text.bold, px, outline) : nullptr;
-    if (!font || (outline && !outline_font)) return nullptr;
+    if (!font || (outline && !outline_font)) return false;
     for (const std::string& piece : Pieces(run.text)) {
       if (!wrap) {
         append(font, outline_font, px, run.color, piece);
         continue;
       }
-      int trimmed = Measure(font, TrimRight(piece));
+      int trimmed = TextWidth(font, TrimRight(piece));
       if (x > 0 && x + trimmed > wrap) {
         new_line(px);
         if (piece.front() == ' ') continue;  // spaces at a wrap vanish
@@ -208,7 +219,7 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
       for (size_t i = 0; i < piece.size();) {
         size_t n = Utf8Length(piece, i);
         std::string ch = piece.substr(i, n);
-        if (x + Measure(font, part + ch) > wrap && (x > 0 || !part.empty())) {
+        if (x + TextWidth(font, part + ch) > wrap && (x > 0 || !part.empty())) {
           if (!part.empty()) append(font, outline_font, px, run.color, part);
           part.clear();
           new_line(px);
@@ -221,9 +232,10 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
   }
 
   // ---- vertical metrics ----
-  int block_w = 0, block_h = 0;
-  int min_y = 0, max_y = 0, min_x = 0, max_x = 0;
-  for (Line& line : lines) {
+  int& block_w = out.blockWidth;
+  int& block_h = out.blockHeight;
+  int &min_y = out.minY, &max_y = out.maxY, &min_x = out.minX, &max_x = out.maxX;
+  for (TextLine& line : lines) {
     int ascent = 0, descent = 0, pixels = line.basePixels;
     if (line.segments.empty()) {
       if (TTF_Font* f = Font(text.bold, pixels, 0)) {
@@ -232,7 +244,7 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
       }
     }
     if (!line.segments.empty()) pixels = 0;
-    for (const Segment& s : line.segments) {
+    for (const TextSegment& s : line.segments) {
       pixels = std::max(pixels, s.pixels);
       ascent = std::max(ascent, TTF_FontAscent(s.font));
       descent = std::max(descent, -TTF_FontDescent(s.font));
@@ -242,16 +254,16 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
     line.baseline = line.top + (line.height - (ascent + descent)) / 2 + ascent;
     block_h += line.height;
     if (!line.segments.empty()) {
-      const Segment& last = line.segments.back();
-      line.width = last.x + Measure(last.font, TrimRight(last.text));
+      const TextSegment& last = line.segments.back();
+      line.width = last.x + TextWidth(last.font, TrimRight(last.text));
     }
     block_w = std::max(block_w, line.width);
   }
-  for (Line& line : lines) {
+  for (TextLine& line : lines) {
     int shift = text.align == TextAlign::Left    ? 0
                 : text.align == TextAlign::Right ? block_w - line.width
                                                  : (block_w - line.width) / 2;
-    for (Segment& s : line.segments) {
+    for (TextSegment& s : line.segments) {
       s.x += shift;
       int top = line.baseline - TTF_FontAscent(s.font);
       min_x = std::min(min_x, s.x - outline);
@@ -260,19 +272,26 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
       max_y = std::max(max_y, top + TTF_FontHeight(s.font) + outline);
     }
   }
-  if (max_x <= min_x) return nullptr;  // only spaces
+  return max_x > min_x;  // false: only spaces
+}
+
+SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x, float* pivot_y) {
+  TextLayout layout;
+  if (!Layout(text, ppu, layout)) return nullptr;
+  const std::vector<TextLine>& lines = layout.lines;
+  const int outline = layout.outline, block_w = layout.blockWidth, block_h = layout.blockHeight;
   // The image holds the layout box and every glyph, with a pixel to spare for antialiasing.
-  min_x = std::min(min_x, 0) - 1;
-  min_y = std::min(min_y, 0) - 1;
-  max_x = std::max(max_x, block_w) + 1;
-  max_y = std::max(max_y, block_h) + 1;
+  int min_x = std::min(layout.minX, 0) - 1;
+  int min_y = std::min(layout.minY, 0) - 1;
+  int max_x = std::max(layout.maxX, block_w) + 1;
+  int max_y = std::max(layout.maxY, block_h) + 1;
   int w = max_x - min_x, h = max_y - min_y;
 
   // ---- glyphs: every outline first, then the letters over them ----
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0);
   for (int pass = outline ? 0 : 1; pass < 2; ++pass) {
-    for (const Line& line : lines)
-      for (const Segment& s : line.segments) {
+    for (const TextLine& line : lines)
+      for (const TextSegment& s : line.segments) {
         std::string shown = TrimRight(s.text);
         if (shown.empty()) continue;
         Color c = pass == 0 ? text.outlineColor : s.color;
@@ -306,19 +325,42 @@ SDL_Surface* TextRenderer::Rasterize(const Text& text, float ppu, float* pivot_x
   return out;
 }
 
-const TextImage* TextRenderer::Get(const Text& text, float ppu) {
+LabelSize TextRenderer::Measure(const Text& text, float ppu) {
+  TextLayout layout;
+  if (!Layout(text, ppu, layout)) return {};
+  return {static_cast<float>(layout.blockWidth) / ppu, static_cast<float>(layout.blockHeight) / ppu,
+          static_cast<int>(layout.lines.size())};
+}
+
+float TextRenderer::FittedScale(const Text& text, float ppu, float scale, Vec2 box) {
+  if (!(scale > 0)) return 1;
+  if (scale <= 1 || (box.x <= 0 && box.y <= 0)) return scale;
+  // A larger text size grows the label only as far as its box allows, never below its own size.
+  float grow = scale;
+  LabelSize natural = Measure(text, ppu);
+  if (box.x > 0 && natural.width > 0) grow = std::min(grow, box.x / natural.width);
+  if (box.y > 0 && natural.height > 0) grow = std::min(grow, box.y / natural.height);
+  return std::max(grow, 1.0f);
+}
+
+const TextImage* TextRenderer::Get(const Text& text, float ppu, float scale, Vec2 box) {
   if (!ok()) return nullptr;
+  if (!(scale > 0)) scale = 1;
   const Color& c = text.color;
   const Color& o = text.outlineColor;
   std::string key = fmt::format(
-      "{:.3f}|{}|{}|{}|{}|{}|{}|{:.2f}|{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}{:02x}|{:.2f}|{}", ppu,
-      text.fontSize, text.wrapWidth, static_cast<int>(text.align), static_cast<int>(text.anchor),
-      text.bold, text.outline, text.lineSpacing, c.r, c.g, c.b, o.r, o.g, o.b, o.a,
-      text.outlineWidth, text.text);
+      "{:.3f}|{}|{}|{}|{}|{}|{}|{:.2f}|{:02x}{:02x}{:02x}|{:02x}{:02x}{:02x}{:02x}|{:.2f}|"
+      "{:.3f}|{}|{}|{}",
+      ppu, text.fontSize, text.wrapWidth, static_cast<int>(text.align),
+      static_cast<int>(text.anchor), text.bold, text.outline, text.lineSpacing, c.r, c.g, c.b, o.r,
+      o.g, o.b, o.a, text.outlineWidth, scale, box.x, box.y, text.text);
   auto it = cache_.find(key);
   if (it == cache_.end()) {
+    float grow = FittedScale(text, ppu, scale, box);
     Entry entry;
-    SDL_Surface* surface = Rasterize(text, ppu, &entry.image.pivotX, &entry.image.pivotY);
+    // Rasterized `grow` times denser and placed at `ppu`: the whole layout, wrapping included,
+    // comes out `grow` times larger and still one texel per pixel.
+    SDL_Surface* surface = Rasterize(text, ppu * grow, &entry.image.pivotX, &entry.image.pivotY);
     if (surface) {
       entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       entry.image.width = surface->w;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/render/Fonts.h"
 
 struct SDL_Renderer;
@@ -19,6 +20,13 @@ typedef struct _TTF_Font TTF_Font;
 namespace tolm {
 
 class Text;
+struct TextLayout;
+
+// A label's laid-out block (its lines, without the outline) in scene units.
+struct LabelSize {
+  float width = 0, height = 0;
+  int lines = 0;
+};
 
 struct TextImage {
   SDL_Texture* texture = nullptr;
@@ -35,8 +43,15 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   bool ok() const { return !regular_.empty(); }
-  // The label rasterized at `pixels_per_unit`; null when it shows nothing.
-  const TextImage* Get(const Text& text, float pixels_per_unit);
+  // The label rasterized at `pixels_per_unit`, `scale` times its size (the player's text size),
+  // but growing no larger than `box` allows (scene units; 0 in a direction: no limit there) when
+  // scale is over 1; null when it shows nothing. Positions keep mapping at `pixels_per_unit`.
+  const TextImage* Get(const Text& text, float pixels_per_unit, float scale = 1, Vec2 box = {});
+  // The laid-out block of a label at `pixels_per_unit` (rounded to pixels as drawn), in scene
+  // units; needs no renderer, so the game's texts can be checked without a window.
+  LabelSize Measure(const Text& text, float pixels_per_unit);
+  // How many times its size a label is drawn at text size `scale` in `box` (see Get).
+  float FittedScale(const Text& text, float pixels_per_unit, float scale, Vec2 box);
   // The same as an RGBA surface without a texture (caller frees it); null when empty.
   SDL_Surface* Rasterize(const Text& text, float pixels_per_unit, float* pivot_x, float* pivot_y);
   // Ends a frame: drops labels that were not drawn for a while.
@@ -49,6 +64,7 @@ class TextRenderer {
     uint64_t lastUsed = 0;
   };
   TTF_Font* Font(bool bold, int pixels, int outline);
+  bool Layout(const Text& text, float pixels_per_unit, TextLayout& out);
 
   SDL_Renderer* renderer_;
   FontFiles files_;

@@ -111,4 +111,28 @@ std::string TamperStore::GetString(std::string_view key, std::string_view fallba
   return Holds(key, "string", *value) ? std::move(*value) : std::string(fallback);
 }
 
+TamperStore::Check TamperStore::Sign(Kind kind, std::string_view value) {
+  const int index = NextIndex();
+  return {Expected(kind == Kind::Int ? "int" : "string", index, value), index};
+}
+
+bool TamperStore::Verifies(Kind kind, std::string_view value, const Check& check) const {
+  if (check.index < 0 || check.index >= static_cast<int>(keys_.key_list.size())) return false;
+  return check.digest == Expected(kind == Kind::Int ? "int" : "string", check.index, value);
+}
+
+bool TamperStore::Holds(std::string_view key, Kind kind) const {
+  if (!store_.HasKey(key)) return false;
+  if (kind == Kind::Int) {
+    const std::optional<int32_t> value = store_.FindInt(key);
+    return value && Holds(key, "int", std::to_string(*value));
+  }
+  const std::optional<std::string> value = store_.FindString(key);
+  return value && Holds(key, "string", *value);
+}
+
+TamperStore TamperStore::Over(PrefStore& other) const {
+  return TamperStore(other, keys_, random_state_ ^ 0x5bd1e995u);
+}
+
 }  // namespace tolm

@@ -41,6 +41,22 @@ class TamperStore {
   // MD5 (RFC 1321) of the bytes, as 32 lowercase hex digits.
   static std::string Digest(std::string_view bytes);
 
+  // ---- checks apart from a stored value (a save carried elsewhere, a backup being judged) ----
+  enum class Kind { Int, String };  // the "int" and "string" of the check
+  struct Check {
+    std::string digest;  // 32 lowercase hex digits
+    int32_t index = 0;   // the key-list entry it was made with, 0..4
+  };
+  // A fresh check (a new random entry) for a value written as text (decimal for an integer).
+  Check Sign(Kind kind, std::string_view value);
+  // Whether `check` is the check of this value under these keys.
+  bool Verifies(Kind kind, std::string_view value, const Check& check) const;
+  // Whether the stored value of `key` is of this kind and its check holds, so that a read gives
+  // the value and not the fallback. An absent key fails (it has no check).
+  bool Holds(std::string_view key, Kind kind) const;
+  // The same keys over another store (a backup), with its own generator.
+  TamperStore Over(PrefStore& other) const;
+
  private:
   std::string Expected(std::string_view type, int index, std::string_view value) const;
   bool WriteCheck(std::string_view key, std::string_view type, std::string_view value);

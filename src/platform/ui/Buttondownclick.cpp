@@ -1,7 +1,6 @@
 #include "platform/ui/Buttondownclick.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -47,13 +46,7 @@ void Buttondownclick::LateUpdate() {
 void Buttondownclick::HandlePress() {
   buttonDown = true;
   press_frame_ = scene().clock().frameCount();
-  if (GameObject* target = targetObject.get()) {
-    bool answered = SendParameter.empty() ? target->SendMessage(messageName)
-                                          : target->SendMessage(messageName, SendParameter);
-    if (!answered)
-      LogError("button '{}': '{}' has no operation '{}'", gameObject().name(), target->name(),
-               messageName);
-  }
+  CallOperation(gameObject(), targetObject.get(), messageName, SendParameter);
   if (ButtonUpEvent.HasSubscribers()) ButtonUpEvent.Invoke(*this);
   if (ButtonPressedEvent.HasSubscribers()) ButtonPressedEvent.Invoke(*this);
   if (pressFeedback && isActiveAndEnabled() && scene().input().pointerHeld())

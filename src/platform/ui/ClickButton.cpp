@@ -1,7 +1,6 @@
 #include "platform/ui/ClickButton.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -75,13 +74,7 @@ void ClickButton::Update() {
 }
 
 void ClickButton::Click() {
-  if (GameObject* target = targetObject.get()) {
-    bool answered = SendParameter.empty() ? target->SendMessage(messageName)
-                                          : target->SendMessage(messageName, SendParameter);
-    if (!answered)
-      LogError("button '{}': '{}' has no operation '{}'", gameObject().name(), target->name(),
-               messageName);
-  }
+  CallOperation(gameObject(), targetObject.get(), messageName, SendParameter);
   if (onClick.HasSubscribers()) onClick.Invoke(*this);
 }
 

@@ -50,9 +50,24 @@ void TextField::Erase() {
   Refresh();
 }
 
-void TextField::OnEnable() { Refresh(); }
+void TextField::OnEnable() {
+  HoldTextEntry(focused);
+  Refresh();
+}
+
+void TextField::OnDisable() { HoldTextEntry(false); }
+
+void TextField::HoldTextEntry(bool hold) {
+  if (hold == holds_entry_) return;
+  holds_entry_ = hold;
+  if (hold)
+    scene().input().BeginTextEntry();
+  else
+    scene().input().EndTextEntry();
+}
 
 void TextField::Update() {
+  HoldTextEntry(focused);
   if (!focused) return;
   const Input& input = scene().input();
   if (!input.text().empty()) {

@@ -3,7 +3,8 @@
 // (Input::text(), UTF-8 from the platform's text input) is appended, Backspace erases the last
 // character and Enter raises `submitted`. The content is kept exactly
 // as typed, of any length and any characters; the label shows only its last `shownCharacters`
-// characters, with rich-text tags made harmless, and `placeholder` while it is empty.
+// characters, with rich-text tags made harmless, and `placeholder` while it is empty. While it
+// takes typing, the input is in text entry, so letters type instead of acting as shortcuts.
 //
 //   auto& field = box.AddComponent<TextField>();
 //   field.label = &box_text;  field.placeholder = "Enter the coupon";
@@ -32,12 +33,15 @@ class TextField : public Component {
   void Clear() { SetText({}); }
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   // Rewrites the label from the content (after a change of the placeholder, for instance).
   void Refresh();
 
  private:
+  void HoldTextEntry(bool hold);
   std::string text_;
+  bool holds_entry_ = false;
 };
 
 }  // namespace tolm

@@ -1,5 +1,7 @@
 #include "platform/ui/Widget.h"
 
+#include "platform/core/Log.h"
+
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -24,6 +26,15 @@ BoxCollider2D* EnsureHitBox(GameObject& object, Vec2 fallback) {
   Vec2 size = WidgetSize(object);
   if (size.x <= 0 || size.y <= 0) size = fallback;
   return &object.AddComponent<BoxCollider2D>(size);
+}
+
+void CallOperation(const GameObject& button, GameObject* target, const std::string& operation,
+                   const std::string& parameter) {
+  if (!target) return;
+  bool answered = parameter.empty() ? target->SendMessage(operation)
+                                    : target->SendMessage(operation, parameter);
+  if (!answered)
+    LogError("button '{}': '{}' has no operation '{}'", button.name(), target->name(), operation);
 }
 
 }  // namespace tolm

@@ -22,7 +22,7 @@ GameObject* Frame(LifeSceneParts& parts, const char* name, const hud::Slot& slot
 
 }  // namespace
 
-void BuildScreenPlaceholders(LifeSceneParts& parts) {
+void BuildRewardScreenFrames(LifeSceneParts& parts) {
   UIManager& ui = *parts.ui;
   ui.MissionPop = Frame(parts, "MissionPop", hud::kScreen, hud::kScreenZ, "x_mission");
   ui.EnvPop = Frame(parts, "EnvPop", hud::kScreen, hud::kScreenZ, "x_env");
