@@ -82,9 +82,10 @@ void BackupPop::Copy() {
 
 void BackupPop::Paste() {
   PlaySound(scene(), "button");
-  const std::string text = Trimmed(LocalClipboard().Text());
+  Clipboard& clipboard = LocalClipboard();
+  const std::string text = Trimmed(clipboard.Text());
   if (text.empty()) {
-    if (aUIManager) aUIManager->Alert(kNothingToPaste.Pick());
+    if (aUIManager && !clipboard.AnswersLater()) aUIManager->Alert(kNothingToPaste.Pick());
     return;
   }
   if (field) field->SetText(text);

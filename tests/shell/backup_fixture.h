@@ -32,6 +32,7 @@ class TestClipboard : public Clipboard {
   TestClipboard() { InstallClipboard(this); }
   ~TestClipboard() override { InstallClipboard(nullptr); }
   std::string Text() const override { return text; }
+  bool AnswersLater() const override { return later; }
   bool SetText(std::string_view t) override {
     if (!works) return false;
     text = std::string(t);
@@ -39,6 +40,7 @@ class TestClipboard : public Clipboard {
   }
   std::string text;
   bool works = true;
+  bool later = false;  // as a browser's: the text comes by itself, after Text() gave nothing
 };
 
 // The program from start to quit on `folder`, as the app runs it: the store and its tamper check,

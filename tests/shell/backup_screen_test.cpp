@@ -127,6 +127,11 @@ TEST_F(BackupScreen, RefusedCodesChangeNothing) {
   f.PressOn("BackupPop/panel/paste");
   EXPECT_EQ(f.LastMessage(), "Nothing to paste");
   EXPECT_EQ(Field(), "");
+  clipboard.later = true;
+  const size_t said = f.MessageCount();
+  f.PressOn("BackupPop/panel/paste");
+  EXPECT_EQ(f.MessageCount(), said) << "the browser answers later: nothing is missing yet";
+  clipboard.later = false;
   clipboard.works = false;
   f.PressOn("BackupPop/panel/copy");
   EXPECT_EQ(f.LastMessage(), "Could not copy");

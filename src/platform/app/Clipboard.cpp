@@ -65,6 +65,8 @@ bool SystemClipboard::SetText(std::string_view text) {
   const std::string copy(text);
   return tolm_clip_copy(copy.c_str()) != 0;
 }
+
+bool SystemClipboard::AnswersLater() const { return true; }
 #else
 std::string SystemClipboard::Text() const {
   if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_HasClipboardText()) return {};
@@ -81,6 +83,8 @@ bool SystemClipboard::SetText(std::string_view text) {
   LogError("Clipboard: the text could not be copied: {}", SDL_GetError());
   return false;
 }
+
+bool SystemClipboard::AnswersLater() const { return false; }
 #endif
 
 Clipboard& LocalClipboard() {

@@ -13,6 +13,9 @@ class Clipboard {
   virtual std::string Text() const = 0;
   // Puts `text` on the clipboard; false when it could not.
   virtual bool SetText(std::string_view text) = 0;
+  // True where reading takes a moment and the text arrives later by itself (typed into the
+  // focused text field), so that an empty Text() does not mean an empty clipboard.
+  virtual bool AnswersLater() const { return false; }
 };
 
 // SDL's clipboard: the system's while a window runs (a clipboard of its own on platforms SDL has
@@ -24,6 +27,7 @@ class SystemClipboard : public Clipboard {
  public:
   std::string Text() const override;
   bool SetText(std::string_view text) override;
+  bool AnswersLater() const override;
 };
 
 // The clipboard the game uses: the system's, unless one was installed.
