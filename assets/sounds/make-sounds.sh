@@ -48,7 +48,7 @@ hz() {
 
 # tone OUT LEN ATT T60 WAVE...: one struck tone exactly LEN long: half-sine attack of ATT s,
 # then an exponential decay that reaches -60 dB after T60 s. A tone cut short by LEN gets a
-# 5 ms tail fade so the cut never clicks. WAVE is a synth spec such as "sine 440".
+# 5 ms tail fade so the cut never clicks. WAVE is a synth description such as "sine 440".
 tone() {
   local out=$1 n att=$3 t60=$4 x
   n=$(smp "$2"); shift 4
@@ -88,12 +88,12 @@ sizeto() {
   else cp "$in" "$out"; fi
 }
 
-# mix OUT SPEC...: SPEC is FILE@OFFSET@VOLUME (offset in seconds or samples "123s").
+# mix OUT LAYER...: LAYER is FILE@OFFSET@VOLUME (offset in seconds or samples "123s").
 mix() {
   local out=$1; shift
-  local args=() spec f o v
-  for spec in "$@"; do
-    IFS=@ read -r f o v <<<"$spec"
+  local args=() layer f o v
+  for layer in "$@"; do
+    IFS=@ read -r f o v <<<"$layer"
     args+=(-v "${v:-1}" "|sox -R $f -p pad $(smp "${o:-0}")s")
   done
   if ((${#args[@]} == 3)); then

@@ -41,13 +41,13 @@ float PictureTurn(HarpoonFlight flight) {
 }
 
 GameObject& MakeHarpoon(Scene& scene, int kind) {
-  const HarpoonKind& spec = GetHarpoonKind(static_cast<uint64_t>(kind));
+  const HarpoonKind& traits = GetHarpoonKind(static_cast<uint64_t>(kind));
   GameObject& harpoon = scene.CreateObject("jaksal_" + std::to_string(kind));
-  switch (spec.flight) {
+  switch (traits.flight) {
     case HarpoonFlight::Arc: {
       auto& ball = harpoon.AddComponent<Ball>();
-      ball.speed = spec.speed;
-      ball.arcHeight = spec.arc_height;
+      ball.speed = traits.speed;
+      ball.arcHeight = traits.arc_height;
       break;
     }
     case HarpoonFlight::Straight:
@@ -57,12 +57,12 @@ GameObject& MakeHarpoon(Scene& scene, int kind) {
       harpoon.AddComponent<Ball_2>();
       break;
   }
-  if (spec.spin) harpoon.AddComponent<JaksalRotate>();
+  if (traits.spin) harpoon.AddComponent<JaksalRotate>();
   // The harpoon detects the fish it touches; the fish stay solid.
-  harpoon.AddComponent<CircleCollider2D>(spec.hit_radius).isTrigger = true;
+  harpoon.AddComponent<CircleCollider2D>(traits.hit_radius).isTrigger = true;
   GameObject& img = scene.CreateObject("img", &harpoon);
   img.AddComponent<Sprite>("jaksal_" + std::to_string(kind));
-  img.transform().localEulerAngles.z = PictureTurn(spec.flight);
+  img.transform().localEulerAngles.z = PictureTurn(traits.flight);
   return harpoon;
 }
 

@@ -37,9 +37,9 @@ TEST_F(HarpoonTest, EveryKindHasATemplateWithOneFlightAndTheKindsDiffer) {
     int flights = (h->GetComponent<Ball>() != nullptr) + (h->GetComponent<Ball_1>() != nullptr) +
                   (h->GetComponent<Ball_2>() != nullptr);
     EXPECT_EQ(flights, 1) << kind;
-    const HarpoonKind& spec = GetHarpoonKind(kind);
-    EXPECT_EQ(h->GetComponent<JaksalRotate>() != nullptr, spec.spin) << kind;
-    looks.insert(std::to_string(static_cast<int>(spec.flight)) + (spec.spin ? "s" : ""));
+    const HarpoonKind& traits = GetHarpoonKind(kind);
+    EXPECT_EQ(h->GetComponent<JaksalRotate>() != nullptr, traits.spin) << kind;
+    looks.insert(std::to_string(static_cast<int>(traits.flight)) + (traits.spin ? "s" : ""));
   }
   EXPECT_GE(looks.size(), 5u);  // lobs, straight and piercing flights, with and without spin
   EXPECT_EQ(GetHarpoonKind(1).flight, HarpoonFlight::Arc);
