@@ -11,7 +11,6 @@
 // --prepare-save writes the same player (best depth step N, default 100, with a rope that reaches
 // it) through the game's own save into DATA_DIR, for `tolmking --data-dir DATA_DIR` in a window.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +27,6 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Gpu.h"
@@ -40,6 +38,7 @@
 #include "play/TouchManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
+#include "scenes/HudCheck.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "state/Tags.h"
@@ -49,26 +48,6 @@ namespace tolm {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Box {
-  float l = 0, b = 0, r = 0, t = 0;
-  bool Overlaps(const Box& o, float slack) const {
-    return l + slack < o.r && o.l + slack < r && b + slack < o.t && o.b + slack < t;
-  }
-  bool Contains(Vec2 p) const { return p.x >= l && p.x <= r && p.y >= b && p.y <= t; }
-};
-
-std::string PathOf(const GameObject& o) {
-  std::string path = o.name();
-  for (const GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
-
-bool IsUnder(const GameObject* o, const GameObject* ancestor) {
-  for (; o; o = o->parent())
-    if (o == ancestor) return true;
-  return false;
-}
 
 // One game with its own save folder, in an offscreen window.
 class Session {
@@ -220,109 +199,14 @@ class Session {
   }
 
  private:
-  // The drawn block of a label (its lines, with the outline) in UI units, or false when it draws
-  // nothing; the same measure as tests/shell/hud_layout_test.cpp.
-  bool TextBox(const Text& text, Box& out) {
-    TextRenderer* renderer = app_->renderer().text();
-    if (!renderer) return false;
-    LabelSize size = renderer->Measure(text, 2);
-    if (size.width <= 0) return false;
-    Vec3 at = text.transform().position();
-    Vec3 k = text.transform().lossyScale();
-    float w = size.width * std::abs(k.x), h = size.height * std::abs(k.y);
-    float left = text.align == TextAlign::Left    ? at.x
-                 : text.align == TextAlign::Right ? at.x - w
-                                                  : at.x - w / 2;
-    float top = text.anchor == TextAnchor::Top      ? at.y
-                : text.anchor == TextAnchor::Bottom ? at.y + h
-                                                    : at.y + h / 2;
-    float o = text.outline ? text.outlineWidth : 0;
-    out = {left - o, top - h - o, left + w + o, top + o};
-    return true;
-  }
-  static Box SpriteBox(const Sprite& sprite) {  // world units, rotation ignored
-    Vec3 p = sprite.transform().position();
-    Vec3 s = sprite.transform().lossyScale();
-    Vec2 size = sprite.DrawnSize();
-    float w = size.x * std::abs(s.x) / 2, h = size.y * std::abs(s.y) / 2;
-    return {p.x - w, p.y - h, p.x + w, p.y + h};
-  }
-
-  struct Label {
-    const Text* text;
-    Box box;
-    std::string path;
-  };
-  struct Control {
-    const GameObject* object;
-    Box box;
-    std::string path;
-  };
-
+  // The overlaps of the HUD, printed; labels are measured as the window draws them.
   int CheckHud() {
-    GameObject* hud = scene().Find("HUD");
-    if (!hud) return 0;
-    std::vector<Label> labels;
-    std::vector<Control> controls;
-    std::vector<Control> bars;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-      if (!o.activeSelf()) return;
-      if (auto* text = o.GetComponent<Text>(); text && text->enabled() && !text->text.empty()) {
-        Box box;
-        if (TextBox(*text, box)) labels.push_back({text, box, PathOf(o)});
-      }
-      // A HUD control: something a finger presses (a collider tagged "UI").
-      if (auto* c = o.GetComponent<BoxCollider2D>(); c && o.CompareTag("UI")) {
-        Vec3 p = o.transform().position();
-        controls.push_back(
-            {&o,
-             {p.x - c->size.x / 2, p.y - c->size.y / 2, p.x + c->size.x / 2, p.y + c->size.y / 2},
-             PathOf(o)});
-      }
-      for (GameObject* child : o.children()) walk(*child);
-    };
-    walk(*hud);
-    for (const char* bar : {"HUD/top/top_bar", "HUD/bottom/bottom_bar"})
-      if (GameObject* o = scene().Find(bar))
-        if (auto* s = o->GetComponent<Sprite>()) bars.push_back({o, SpriteBox(*s), bar});
-    if (GameObject* banner = scene().Find("AdBanner"))
-      if (auto* s = banner->GetComponentInChildren<Sprite>(false))
-        bars.push_back({banner, SpriteBox(*s), "AdBanner"});
-
-    int problems = 0;
-    auto report = [&](const std::string& a, const std::string& b) {
-      std::printf("  overlap: %s / %s\n", a.c_str(), b.c_str());
-      ++problems;
-    };
-    for (size_t i = 0; i < labels.size(); ++i)
-      for (size_t j = i + 1; j < labels.size(); ++j)
-        if (labels[i].box.Overlaps(labels[j].box, 1)) report(labels[i].path, labels[j].path);
-    for (const Label& label : labels) {
-      const GameObject& owner = label.text->gameObject();
-      Vec2 centre{(label.box.l + label.box.r) / 2, (label.box.b + label.box.t) / 2};
-      for (const Control& bar : bars)
-        if (!bar.box.Contains(centre) && label.box.Overlaps(bar.box, 1))
-          report(label.path, bar.path);
-      for (const Control& control : controls)
-        if (!IsUnder(&owner, control.object) && label.box.Overlaps(control.box, 2))
-          report(label.path, control.path);
-    }
-    // The diver's figure, where the world camera shows it.
-    GameObject* diver = scene().Find("World/char");
-    Camera* world = FindCamera(scene(), Layer::World);
-    Camera* ui = FindCamera(scene(), Layer::UI);
-    if (diver && world && ui && bg().phase() == BGManager::Phase::AtStep) {
-      Vec2 screen = scene().input().screenSize();
-      Vec3 p = diver->transform().position();
-      // The figure without the empty margins of its art (90 x 150), with the tank that sticks out
-      // to the right in the diving pose.
-      Vec2 lo = ui->ScreenToWorld(world->WorldToScreen({p.x - 32, p.y - 72}, screen), screen);
-      Vec2 hi = ui->ScreenToWorld(world->WorldToScreen({p.x + 56, p.y + 72}, screen), screen);
-      Box figure{lo.x, lo.y, hi.x, hi.y};
-      for (const Label& label : labels)
-        if (label.box.Overlaps(figure, 1)) report(label.path, "the diver");
-    }
-    return problems;
+    TextRenderer* renderer = app_->renderer().text();
+    if (!renderer) return 0;
+    std::vector<std::string> overlaps =
+        HudOverlaps(scene(), [&](const Text& text) { return renderer->Measure(text, 2); });
+    for (const std::string& overlap : overlaps) std::printf("  overlap: %s\n", overlap.c_str());
+    return static_cast<int>(overlaps.size());
   }
 
   static inline int counter_ = 0;

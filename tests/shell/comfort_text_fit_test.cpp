@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -20,6 +19,7 @@
 #include "platform/render/TextRenderer.h"
 #include "play/PlayFixture.h"
 #include "play/TouchManager.h"
+#include "scenes/HudCheck.h"
 #include "shell/ComfortSettings.h"
 #include "state/GameVar.h"
 #include "world/BGManager.h"
@@ -30,12 +30,6 @@ namespace {
 constexpr float kPixelsPerUnit = 2;  // fine enough that rounding to pixels hides no overflow
 constexpr float kSlack = 1;          // scene units
 constexpr float kLargest = 1.15f;    // the largest text size
-
-std::string PathOf(const GameObject& o) {
-  std::string path = o.name();
-  for (const GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
 
 bool UnderClip(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent())
@@ -52,7 +46,7 @@ class TextFit {
   void Walk(Scene& scene, const std::string& situation, GameObject* root = nullptr) {
     scene.ForEachObject([&](GameObject& o) {
       if (o.layer() != Layer::UI || !o.activeInHierarchy()) return;
-      if (root && !IsUnder(o, *root)) return;
+      if (root && !IsUnder(&o, root)) return;
       for (Text* t : o.GetComponents<Text>())
         if (t->enabled() && !t->text.empty() && t->color.a > 0) Check(*t, situation);
     });
@@ -66,12 +60,6 @@ class TextFit {
   int checked() const { return checked_; }
 
  private:
-  static bool IsUnder(const GameObject& o, const GameObject& root) {
-    for (const GameObject* p = &o; p; p = p->parent())
-      if (p == &root) return true;
-    return false;
-  }
-
   void Check(const Text& t, const std::string& situation) {
     ++checked_;
     LabelSize natural = measure_.Measure(t, kPixelsPerUnit);
@@ -81,23 +69,15 @@ class TextFit {
       faults.push_back(fmt::format("{:.0f} wide in a box of {:.0f}", natural.width, box.x));
     if (box.y > 0 && natural.height > box.y + kSlack)
       faults.push_back(fmt::format("{:.0f} tall in a box of {:.0f}", natural.height, box.y));
-    // On the design area at the largest text size (labels in scroll views are clipped on purpose).
+    // On the design area, outline and all, at the largest text size (labels in scroll views are
+    // clipped on purpose).
     if (!UnderClip(t.gameObject())) {
       float grow = measure_.FittedScale(t, kPixelsPerUnit, kLargest, box);
-      Vec3 at = t.transform().position();
-      Vec3 scale = t.transform().lossyScale();
-      float w = natural.width * grow * std::fabs(scale.x),
-            h = natural.height * grow * std::fabs(scale.y);
-      float left = t.align == TextAlign::Left    ? at.x
-                   : t.align == TextAlign::Right ? at.x - w
-                                                 : at.x - w / 2;
-      float top = t.anchor == TextAnchor::Top      ? at.y
-                  : t.anchor == TextAnchor::Bottom ? at.y + h
-                                                   : at.y + h / 2;
-      if (left < -kSlack || left + w > 640 + kSlack || top > 960 + kSlack || top - h < -kSlack)
+      Box b = LabelBox(t, {natural.width * grow, natural.height * grow, natural.lines});
+      if (b.l < -kSlack || b.r > 640 + kSlack || b.t > 960 + kSlack || b.b < -kSlack)
         faults.push_back(
             fmt::format("leaves the screen at {:.0f}%: x {:.0f}..{:.0f}, y {:.0f}..{:.0f}",
-                        kLargest * 100, left, left + w, top - h, top));
+                        kLargest * 100, b.l, b.r, b.b, b.t));
     }
     if (faults.empty()) return;
     std::string label = PathOf(t.gameObject()) + " [" + GameVar.nara + "]";
