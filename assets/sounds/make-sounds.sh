@@ -152,17 +152,17 @@ inst_bass() {
 # that holds for about a bar and then fades while the next chord swells in.
 PAD_HOLD=1
 inst_pad() {
-  local out=$1 n=$3 s f k=0 specs=() note
+  local out=$1 n=$3 s f k=0 layers=() note
   s=$(smp "$PAD_HOLD")
   ((s > n)) && s=$n
   for note in ${2//+/ }; do
     f=$(hz "$note")
     genc 3 "$TMP/pad$k.wav" synth "${s}s" sine "$f" sine "$(calc "$f * 1.0035")" triangle "$(calc "$f * 0.9975")" \
       remix 1v0.4,2v0.35,3v0.25 gain -3 lowpass 1000
-    specs+=("$TMP/pad$k.wav@0@0.3")
+    layers+=("$TMP/pad$k.wav@0@0.3")
     k=$((k + 1))
   done
-  mix "$TMP/padmix.wav" "${specs[@]}"
+  mix "$TMP/padmix.wav" "${layers[@]}"
   fx "$TMP/padmix.wav" "$TMP/padenv.wav" fade h 0.8 "${s}s" 1.2
   sizeto "$TMP/padenv.wav" "$out" "${n}s"
 }
@@ -253,7 +253,7 @@ voice() {
     echo "voice $out: $t units, the loop has $LOOP_UNITS" >&2
     exit 1
   fi
-  local total=$((t * unit)) ne=${#st[@]} v j nxt specs=()
+  local total=$((t * unit)) ne=${#st[@]} v j nxt layers=()
   for ((v = 0; v < k && v < ne; v++)); do
     local files=()
     for ((j = v; j < ne; j += k)); do
@@ -262,9 +262,9 @@ voice() {
     done
     if ((${#files[@]} == 1)); then cp "${files[0]}" "$TMP/vcat.wav"; else sox "${files[@]}" -b 32 "$TMP/vcat.wav"; fi
     rotate "$TMP/vcat.wav" "$TMP/voice_$v.wav" $((st[v] * unit))
-    specs+=("$TMP/voice_$v.wav@0@$(calc "1 / $k")")
+    layers+=("$TMP/voice_$v.wav@0@$(calc "1 / $k")")
   done
-  mix "$out" "${specs[@]}"
+  mix "$out" "${layers[@]}"
 }
 
 # ---------------------------------------------------------------- finishing
