@@ -27,14 +27,8 @@ class Desktop : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(SharedOffscreen(), nullptr);  // keeps GL up between the applications
     WriteTestArt(art);
-    DesktopConfig config;
-    config.offscreen = true;
-    config.width = 640;
-    config.height = 960;
-    config.fixedFrameTime = 1.0f / 60.0f;
+    DesktopConfig config = OffscreenAppConfig(art);
     config.language = "Korean";
-    config.artDir = art.root;
-    config.sound = false;
     app = DesktopApp::Create(config);
     ASSERT_NE(app, nullptr);
     GameObject& o = app->scene().CreateObject("red");

@@ -23,13 +23,7 @@ class IdleDrawing : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(SharedOffscreen(), nullptr);
     WriteTestArt(art);
-    DesktopConfig config;
-    config.offscreen = true;
-    config.width = 640;
-    config.height = 960;
-    config.fixedFrameTime = 1.0f / 60.0f;
-    config.artDir = art.root;
-    config.sound = false;
+    DesktopConfig config = OffscreenAppConfig(art);
     config.fonts = FindFonts().files;
     app = DesktopApp::Create(config);
     ASSERT_NE(app, nullptr);

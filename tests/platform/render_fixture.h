@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/DesktopApp.h"
 #include "platform/core/Log.h"
 #include "platform/render/Gpu.h"
 #include "support/LogCapture.h"
@@ -68,6 +69,18 @@ inline void WriteTestArt(const TempDir& dir) {
 inline OffscreenRenderer* SharedOffscreen() {
   static OffscreenRenderer* gpu = OffscreenRenderer::Create(640, 960).release();
   return gpu;
+}
+
+// An offscreen, silent 640 x 960 application at a fixed 60 frames a second, drawing `art`.
+inline DesktopConfig OffscreenAppConfig(const TempDir& art) {
+  DesktopConfig config;
+  config.offscreen = true;
+  config.width = 640;
+  config.height = 960;
+  config.fixedFrameTime = 1.0f / 60.0f;
+  config.artDir = art.root;
+  config.sound = false;
+  return config;
 }
 
 inline std::string Describe(Color c) {

@@ -101,6 +101,19 @@ async function pixelStats(page, png, box) {
   }, { b64: png.toString('base64'), box });
 }
 
+// Wraps the page's FS.syncfs so that window.tolmSyncs counts its IndexedDB writes: how many were
+// made and how many were on their way at most at once.
+async function countSyncs(page) {
+  await page.evaluate(() => {
+    const syncfs = FS.syncfs, seen = window.tolmSyncs = { calls: 0, inFlight: 0, most: 0 };
+    FS.syncfs = function (populate, done) {
+      seen.calls++;
+      seen.most = Math.max(seen.most, ++seen.inFlight);
+      return syncfs.call(FS, populate, function (err) { seen.inFlight--; done(err); });
+    };
+  });
+}
+
 async function gzipSize(file) {
   return zlib.gzipSync(await fs.readFile(file), { level: 9 }).length;
 }
@@ -333,14 +346,7 @@ try {
 
   // --- saves in a burst: one IndexedDB write at a time, the later ones coalesced ---------------
   await attempt('one IndexedDB write at a time', async () => {
-    await page.evaluate(() => {
-      const syncfs = FS.syncfs, seen = window.tolmSyncs = { calls: 0, inFlight: 0, most: 0 };
-      FS.syncfs = function (populate, done) {
-        seen.calls++;
-        seen.most = Math.max(seen.most, ++seen.inFlight);
-        return syncfs.call(FS, populate, function (err) { seen.inFlight--; done(err); });
-      };
-    });
+    await countSyncs(page);
     const gen = (await game.store()).gen;
     // Leaving and coming back six times within one task of the page: six saves while the first
     // write is still on its way.
@@ -449,14 +455,7 @@ try {
     const clockAhead = (ms) => page.evaluate((ms) => { const now = Date.now; Date.now = () => now() + ms; }, ms);
     await game.canvasBox();
     await game.enterPlay(center);
-    await page.evaluate(() => {
-      const syncfs = FS.syncfs, seen = window.tolmSyncs = { calls: 0, inFlight: 0, most: 0 };
-      FS.syncfs = function (populate, done) {
-        seen.calls++;
-        seen.most = Math.max(seen.most, ++seen.inFlight);
-        return syncfs.call(FS, populate, function (err) { seen.inFlight--; done(err); });
-      };
-    });
+    await countSyncs(page);
     const gen0 = (await game.store()).gen;
     await clockAhead(10 * 60 * 1000);
     // Playing (money changing) until an autosave has made a snapshot.
